@@ -1,0 +1,6 @@
+#pragma once
+
+// Fields and behaviour arrive with the particle effects.
+class particule {
+  public:
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "fx/particule.h"
+#include "objects/accelerateur.h"
+#include "objects/arrow.h"
+#include "objects/arrowLauncher.h"
+#include "objects/arrowLauncherDetector.h"
+#include "objects/block.h"
+#include "objects/bouton.h"
+#include "objects/cloneur.h"
+#include "objects/creeper.h"
+#include "objects/decor.h"
+#include "objects/detector.h"
+#include "objects/electricity.h"
+#include "objects/fallingBlock.h"
+#include "objects/finishBlock.h"
+#include "objects/glass.h"
+#include "objects/hero.h"
+#include "objects/invisibleBlock.h"
+#include "objects/laserTurret.h"
+#include "objects/movableBlock.h"
+#include "objects/movingBlock.h"
+#include "objects/pic.h"
+#include "objects/pincette.h"
+#include "objects/special.h"
+#include "objects/staticMiroir.h"
+#include "objects/teleporter.h"
+#include "objects/textpopup.h"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include <list>
+#include <string>
+#include <vector>
+
+// Remembers whether Space was down at the previous check, across levels, so that holding it
+// switches heroes only once.
+extern bool spacepressed;
+
+// One running attempt at a level. Owns every object by value; a restart builds a new one.
+class level {
+  public:
+    level();
+
+    std::vector<block> blocks;
+    std::vector<invisibleBlock> invisibleBlocks;
+    std::vector<movingBlock> movingBlocks;
+    std::vector<fallingBlock> fallingBlocks;
+    std::vector<movableBlock> movableBlocks;
+    std::vector<laserTurret> laserTurrets;
+    std::vector<glass> glasses;
+    std::vector<teleporter> teleporters;
+    std::vector<electricity> electricities;
+    std::vector<cloneur> cloneurs;
+    std::vector<decor> backDecors;  // drawn right after the background
+    std::vector<decor> frontDecors; // drawn over objects, particles and arcs, under text boxes
+    std::vector<staticMiroir> staticMiroirs;
+    std::vector<creeper> creepers;
+    std::vector<arrowLauncher> arrowLaunchers;
+    std::list<arrow> arrows; // in flight
+    std::vector<arrowLauncherDetector> arrowLauncherDetectors;
+    std::vector<pincette> pincettes;
+    std::list<textpopup> textpopups;
+    std::list<special> specials;
+    std::vector<detector> detectors;
+    std::list<particule> particules;
+    std::vector<pic> pics;
+    std::list<accelerateur> accelerateurs;
+    std::list<bouton> boutons;
+    finishBlock finish; // the exit; all zero until an "e" record
+    bool completed = false;
+    bool restart = false;
+    bool quit = false;
+    sf::Sprite background;
+    std::vector<hero> heroes;
+    int currentHero = 0; // index into heroes of the hero under control
+    int heroCount = 0;   // live heroes; moves with heroes
+    int cameraX = 0;     // camera centre, world pixels
+    int cameraY = 0;
+    bool smoothCamera = true; // eases towards the hero; teleporters switch it off
+    int frameCount = 0;       // frames stepped; drives the arcs' duty cycle
+    int deadFrames = 0;       // frames that started with no hero
+    std::list<sf::Sound> sounds; // one-shot sounds, newest first; stopped ones are dropped
+    sf::View view;
+    int viewLeft = 0; // camera bounds in world pixels, from the "v" record
+    int viewTop = 0;
+    int viewRight = 0;
+    int viewBottom = 0;
+
+    void loadFromFile(std::string path);
+    void step();
+    void draw();
+
+    // The phases of step(), in order.
+    void stepEvents();
+    void stepFrameCount();
+    void stepHeroSelection();
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <ios>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Level paths in playing order from "lvl/LevelList"; empty when the list cannot be read.
+std::vector<std::string> levelListLoader();
+
+bool space(char c);
+bool notspace(char c);
+std::vector<std::string> splitString(std::string text);
+
+// Reads the longest leading number of `text`. On failure the stream leaves `value` at 0, so a
+// broken field in a level file builds its object at a harmless place instead of garbage.
+template <typename T>
+bool from_string(T& value, const std::string& text, std::ios_base& (*manipulator)(std::ios_base&)) {
+    std::istringstream stream(text);
+    return !(stream >> manipulator >> value).fail();
+}
+
+std::string intToString(int n);
+// Each byte becomes the code point of the same value (Latin-1 for bytes above 127).
+std::wstring StringToWString(const std::string& text);

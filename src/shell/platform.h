@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// The few things that differ between the Linux and the Windows program, each in one place.
+namespace platform {
+
+// Path of the game's font file ("DejaVu Sans"), or empty when none is found.
+std::string fontFile();
+
+// On Linux, makes "C.UTF-8" the process-wide locale when the system has it; the Windows program
+// leaves the locale alone. Text files are decoded as UTF-8 either way.
+void setProcessLocale();
+
+} // namespace platform

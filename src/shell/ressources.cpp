@@ -1,0 +1,189 @@
+#include "shell/ressources.h"
+
+sf::RenderWindow screen;
+
+sf::Texture img_block;
+sf::Texture img_block1;
+sf::Texture img_block2;
+sf::Texture img_block3;
+sf::Texture img_block4;
+sf::Texture img_hero_left;
+sf::Texture img_hero_right;
+sf::Texture img_background;
+sf::Texture img_turret;
+sf::Texture img_glass;
+sf::Texture img_electricitySupport;
+sf::Texture img_particule_smoothRound;
+sf::Texture img_particule_etincelles;
+sf::Texture img_particule_fire;
+sf::Texture img_cloneur;
+sf::Texture img_particule_bubble;
+sf::Texture img_particule_explosion;
+sf::Texture img_particule_pixel;
+sf::Texture img_particule_line;
+sf::Texture img_particule_arrow;
+sf::Texture img_particule_p;
+sf::Texture img_miroir;
+sf::Texture img_coeur;
+sf::Texture img_creeper;
+sf::Texture img_arrow;
+sf::Texture img_arrowLauncher;
+sf::Texture img_pic;
+sf::Texture img_oeil;
+sf::Texture img_arbre;
+sf::Texture img_arbre_white;
+sf::Texture img_pincette;
+sf::Texture img_ouvertureEffect;
+sf::Texture img_arbre_texture;
+sf::Texture img_trou;
+sf::Texture img_couchetrou;
+sf::Texture img_endPanel;
+sf::Texture img_arbreDecorsFront;
+sf::Texture img_arbreDecorsBack;
+sf::Texture img_arbreDecors2Front;
+sf::Texture img_arbreDecors2Back;
+sf::Texture img_arbreDecors3Front;
+sf::Texture img_arbreDecors4Back;
+sf::Texture img_arbreDecors4Front;
+sf::Texture img_arbreDecors5Front;
+sf::Texture img_arbreDecors6Front;
+sf::Texture img_arbreDecorsBossFront;
+sf::Texture img_arbreDecorsEndFront;
+sf::Texture img_arbreDecorsEndBack1;
+sf::Texture img_arbreDecorsEndBack2;
+sf::Texture img_sapin;
+sf::Texture img_sapin_bras;
+sf::Texture img_button[4];
+sf::Texture img_credit;
+sf::Texture img_accueil;
+sf::Texture img_cadreInput;
+sf::Texture img_deleteButton;
+sf::Texture img_newGame;
+sf::Texture img_frenchFlag;
+sf::Texture img_englishFlag;
+sf::Texture img_deutschFlag;
+sf::Texture img_decorLampe;
+sf::Texture img_decorSpace;
+sf::Texture img_decorDirectionnelles;
+sf::Texture img_decorPilier;
+sf::Texture img_decorPlateforme6432;
+sf::Texture img_decorPlateforme9632;
+sf::Texture img_decorGlass;
+sf::Texture img_decorSupport;
+sf::Texture img_pipe;
+sf::Texture img_decorNoisette;
+sf::Texture img_tuyau;
+
+sf::Image img_sapin_pixels;
+
+sf::SoundBuffer SB_electricity;
+sf::SoundBuffer SB_explosion;
+sf::SoundBuffer SB_arrowLauncher;
+sf::SoundBuffer SB_boss[4];
+sf::SoundBuffer SB_start;
+
+const std::vector<imageEntry>& imageTable() {
+    static const std::vector<imageEntry> table = {
+        {&img_block, "img/img_block.jpg", smoothing::off},
+        {&img_block1, "img/img_block1.png", smoothing::off},
+        {&img_block2, "img/img_block2.png", smoothing::off},
+        {&img_block3, "img/img_block3.png", smoothing::off},
+        {&img_block4, "img/img_block4.png", smoothing::off},
+        {&img_hero_left, "img/img_hero_left.png", smoothing::on},
+        {&img_hero_right, "img/img_hero_right.png", smoothing::on},
+        {&img_background, "img/img_background.jpg", smoothing::off},
+        {&img_turret, "img/img_turret.png", smoothing::on},
+        {&img_glass, "img/img_glass.png", smoothing::on},
+        {&img_electricitySupport, "img/electricitySupport.png", smoothing::on},
+        {&img_particule_smoothRound, "img/img_particule_smoothRound.png", smoothing::on},
+        {&img_particule_etincelles, "img/img_particule_etincelles.png", smoothing::on},
+        {&img_particule_fire, "img/img_particule_fire.png", smoothing::on},
+        {&img_cloneur, "img/img_cloneur.png", smoothing::off},
+        {&img_particule_bubble, "img/img_particule_bubble.png", smoothing::off},
+        {&img_particule_explosion, "img/img_particule_explosion.png", smoothing::off},
+        {&img_particule_pixel, "img/img_particule_pixel.png", smoothing::on},
+        {&img_particule_line, "img/img_particule_line.png", smoothing::on},
+        {&img_particule_arrow, "img/img_particule_arrow.png", smoothing::unchanged},
+        {&img_particule_p, "img/img_particule_p.png", smoothing::on},
+        {&img_miroir, "img/img_miroir.png", smoothing::off},
+        {&img_coeur, "img/img_coeur.png", smoothing::off},
+        {&img_creeper, "img/img_creeper.png", smoothing::off},
+        {&img_arrow, "img/img_arrow.png", smoothing::off},
+        {&img_arrowLauncher, "img/img_arrowLauncher.png", smoothing::unchanged},
+        {&img_pic, "img/img_pic.png", smoothing::unchanged},
+        {&img_oeil, "img/img_oeil.png", smoothing::unchanged},
+        {&img_arbre, "img/img_arbre.png", smoothing::unchanged},
+        {&img_arbre_white, "img/img_arbre_white.png", smoothing::unchanged},
+        {&img_pincette, "img/img_pincette.png", smoothing::unchanged},
+        {&img_ouvertureEffect, "img/img_ouvertureEffect.png", smoothing::unchanged},
+        {&img_arbre_texture, "img/img_arbre_texture.png", smoothing::off},
+        {&img_trou, "img/img_trou.png", smoothing::unchanged},
+        {&img_couchetrou, "img/img_couchetrou.png", smoothing::off},
+        {&img_endPanel, "img/img_endPanel.png", smoothing::unchanged},
+        {&img_arbreDecorsFront, "img/decors/arbreDecorsFront.png", smoothing::unchanged},
+        {&img_arbreDecorsBack, "img/decors/arbreDecorsBack.png", smoothing::unchanged},
+        {&img_arbreDecors2Front, "img/decors/arbreDecors2Front.png", smoothing::unchanged},
+        {&img_arbreDecors2Back, "img/decors/arbreDecors2Back.png", smoothing::unchanged},
+        {&img_arbreDecors3Front, "img/decors/arbreDecors3Front.png", smoothing::unchanged},
+        {&img_arbreDecors4Back, "img/decors/arbreDecors4Back.png", smoothing::unchanged},
+        {&img_arbreDecors4Front, "img/decors/arbreDecors4Front.png", smoothing::unchanged},
+        {&img_arbreDecors5Front, "img/decors/arbreDecors5Front.png", smoothing::unchanged},
+        {&img_arbreDecors6Front, "img/decors/arbreDecors6Front.png", smoothing::unchanged},
+        {&img_arbreDecorsBossFront, "img/decors/arbreDecorsBossFront.png", smoothing::unchanged},
+        {&img_arbreDecorsEndFront, "img/decors/endFront.png", smoothing::off},
+        {&img_arbreDecorsEndBack1, "img/decors/endBack.png", smoothing::off},
+        {&img_arbreDecorsEndBack2, "img/decors/endBack2.png", smoothing::off},
+        {&img_sapin, "img/img_sapin.png", smoothing::unchanged},
+        {&img_sapin_bras, "img/img_sapin_bras.png", smoothing::unchanged},
+        {&img_button[0], "img/img_button1.png", smoothing::unchanged},
+        {&img_button[1], "img/img_button2.png", smoothing::unchanged},
+        {&img_button[2], "img/img_button3.png", smoothing::unchanged},
+        {&img_button[3], "img/img_button4.png", smoothing::unchanged},
+        {&img_credit, "img/img_credit.png", smoothing::unchanged},
+        {&img_accueil, "img/img_accueil.png", smoothing::unchanged},
+        {&img_cadreInput, "img/cadreInput.png", smoothing::unchanged},
+        {&img_deleteButton, "img/deleteButton.png", smoothing::unchanged},
+        {&img_newGame, "img/newGame.png", smoothing::unchanged},
+        {&img_frenchFlag, "img/img_frenchFlag.png", smoothing::unchanged},
+        {&img_englishFlag, "img/img_englishFlag.png", smoothing::unchanged},
+        {&img_deutschFlag, "img/img_deutschFlag.png", smoothing::unchanged},
+        {&img_decorLampe, "img/img_lampe.png", smoothing::on},
+        {&img_decorSpace, "img/img_space.png", smoothing::off},
+        {&img_decorDirectionnelles, "img/img_toucheDirectionnelles.png", smoothing::off},
+        {&img_decorPilier, "img/img_decorPilier.png", smoothing::off},
+        {&img_decorPlateforme6432, "img/img_decorPlateforme6432.png", smoothing::off},
+        {&img_decorPlateforme9632, "img/img_decorPlateforme9632.png", smoothing::off},
+        {&img_decorGlass, "img/img_decorGlass.png", smoothing::off},
+        {&img_decorSupport, "img/img_decorSupport.png", smoothing::off},
+        {&img_pipe, "img/img_pipe.png", smoothing::off},
+        {&img_decorNoisette, "img/img_decorNoisette.png", smoothing::unchanged},
+        {&img_tuyau, "img/img_tuyau.png", smoothing::unchanged}};
+    return table;
+}
+
+const std::vector<soundEntry>& soundTable() {
+    static const std::vector<soundEntry> table = {
+        {&SB_electricity, "snd/electricity.ogg"},
+        {&SB_explosion, "snd/explosion.ogg"},
+        {&SB_arrowLauncher, "snd/arrowLauncher.ogg"},
+        {&SB_boss[0], "snd/bossSound1.ogg"},
+        {&SB_boss[1], "snd/bossSound2.ogg"},
+        {&SB_boss[2], "snd/bossSound3.ogg"},
+        {&SB_boss[3], "snd/bossSound4.ogg"},
+        {&SB_start, "snd/start.ogg"}};
+    return table;
+}
+
+void initRessource() {
+    for (const imageEntry& entry : imageTable()) {
+        // A failed load leaves the texture empty; what it held before must not linger.
+        if (!entry.texture->loadFromFile(entry.path))
+            *entry.texture = sf::Texture();
+        entry.texture->setSmooth(entry.smooth != smoothing::off);
+    }
+    img_sapin_pixels = img_sapin.copyToImage();
+    for (const soundEntry& entry : soundTable()) {
+        if (!entry.buffer->loadFromFile(entry.path))
+            *entry.buffer = sf::SoundBuffer();
+    }
+}

@@ -1,0 +1,111 @@
+#include "level/level.h"
+#include "shell/game.h"
+#include "shell/music.h"
+#include "shell/ressources.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LevelStep, LevelWithoutHeroesRestartsOnThe31stFrame) {
+    scriptedInput script;
+    level lvl;
+    lvl.loadFromFile("lvl/none");
+    for (int frame = 1; frame <= 30; ++frame) {
+        lvl.step();
+        ASSERT_FALSE(lvl.restart) << "frame " << frame;
+    }
+    lvl.step();
+    EXPECT_TRUE(lvl.restart);
+    EXPECT_EQ(lvl.deadFrames, 31);
+    EXPECT_EQ(lvl.frameCount, 31);
+    EXPECT_FALSE(lvl.quit);
+}
+
+TEST(LevelStep, GlobalKeysAndWindowClose) {
+    struct Case {
+        const char* name;
+        std::initializer_list<sf::Keyboard::Key> held;
+        std::vector<sf::Event> events;
+        bool quit, restart;
+    } cases[] = {
+        {"escape held", {sf::Keyboard::Escape}, {}, true, false},
+        {"close event", {}, {input::closed()}, true, false},
+        {"R held", {sf::Keyboard::R}, {}, false, true},
+        {"escape event without the key held", {}, {input::keyPressed(sf::Keyboard::Escape)},
+         false, false},
+        {"other keys", {sf::Keyboard::A, sf::Keyboard::Space}, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        scriptedInput script;
+        script.hold(c.held, 1, c.events);
+        level lvl;
+        lvl.loadFromFile("lvl/none");
+        lvl.step();
+        EXPECT_EQ(lvl.quit, c.quit) << c.name;
+        EXPECT_EQ(lvl.restart, c.restart) << c.name;
+    }
+}
+
+TEST(ScriptedInput, OneFramePerDrainedEventQueue) {
+    input::scriptedSource source;
+    source.push({{input::closed(), input::keyPressed(sf::Keyboard::A)}, {sf::Keyboard::Up}});
+    source.push({{}, {sf::Keyboard::Left}});
+    sf::Event event;
+    ASSERT_TRUE(source.pollEvent(event));
+    EXPECT_EQ(event.type, sf::Event::Closed);
+    ASSERT_TRUE(source.pollEvent(event));
+    EXPECT_EQ(event.type, sf::Event::KeyPressed);
+    EXPECT_FALSE(source.pollEvent(event));
+    EXPECT_TRUE(source.isKeyDown(sf::Keyboard::Up));
+    EXPECT_FALSE(source.pollEvent(event));
+    EXPECT_TRUE(source.isKeyDown(sf::Keyboard::Left));
+    EXPECT_FALSE(source.isKeyDown(sf::Keyboard::Up));
+    EXPECT_FALSE(source.pollEvent(event));
+    EXPECT_FALSE(source.isKeyDown(sf::Keyboard::Left)); // past the script: nothing held
+}
+
+class LevelLoop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!screen.isOpen())
+            createWindow(sf::Style::Close);
+    }
+    backgroundMusic music;
+};
+
+TEST_F(LevelLoop, EmptyListReturnsAtOnce) {
+    scriptedInput script;
+    std::uint32_t index = 0;
+    int stored = 0;
+    EXPECT_EQ(levelLoop({}, index, music, [&](std::uint32_t) { ++stored; }),
+              loopEnd::listFinished);
+    EXPECT_EQ(index, 0u);
+    EXPECT_EQ(stored, 0);
+}
+
+TEST_F(LevelLoop, RestartReplaysTheLevelAndEscapeQuits) {
+    scratchDir dir;
+    scriptedInput script;
+    // 31 empty frames restart the level; the next attempt quits on Escape.
+    script.idle(31);
+    script.hold({sf::Keyboard::Escape});
+    std::uint32_t index = 0;
+    int stored = 0;
+    EXPECT_EQ(levelLoop({"lvl/A", "lvl/B"}, index, music, [&](std::uint32_t) { ++stored; }),
+              loopEnd::quit);
+    EXPECT_EQ(index, 0u);
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(script.source.remaining(), 0u);
+    // The window is back on its default view for whatever comes next.
+    EXPECT_EQ(screen.getView().getCenter(), screen.getDefaultView().getCenter());
+}
+
+TEST_F(LevelLoop, IndexBeyondTheListPlaysNothing) {
+    scriptedInput script;
+    std::uint32_t index = static_cast<std::uint32_t>(-1); // an unknown profile reads as -1
+    EXPECT_EQ(levelLoop({"lvl/A"}, index, music, [](std::uint32_t) {}), loopEnd::listFinished);
+}
+
+} // namespace
