@@ -1,5 +1,7 @@
 #include "geometry/geometry.h"
 
+#include <climits>
+
 bool isBetween(float v, float a, float b) {
     if (a <= b)
         return a <= v && v <= b;
@@ -18,7 +20,9 @@ bool isCollision(const rectangle& r, const point& p) {
     return isBetween(p.x, r.x1, r.x2) && isBetween(p.y, r.y1, r.y2);
 }
 
-bool isCollision(const point& p, const rectangle& r) { return isCollision(r, p); }
+bool isCollision(const point& p, const rectangle& r) {
+    return isCollision(r, p);
+}
 
 int sign(float v) {
     if (v > 0)
@@ -54,11 +58,19 @@ bool isCollision(const rectangle& r, const line& l) {
            isCollision(l, line(r.x1, r.y2, r.x2, r.y2));
 }
 
-bool isCollision(const line& l, const rectangle& r) { return isCollision(r, l); }
+bool isCollision(const line& l, const rectangle& r) {
+    return isCollision(r, l);
+}
 
-float sqr(float v) { return v * v; }
-double sqr(double v) { return v * v; }
-float square(float v) { return v * v; }
+float sqr(float v) {
+    return v * v;
+}
+double sqr(double v) {
+    return v * v;
+}
+float square(float v) {
+    return v * v;
+}
 
 float inRange(float v, float lo, float hi) {
     if (v < lo)
@@ -72,4 +84,14 @@ void swap(int& a, int& b) {
     const int t = a;
     a = b;
     b = t;
+}
+
+int toPixel(double v) {
+    if (!(v == v))
+        return 0;
+    if (v >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(v);
 }

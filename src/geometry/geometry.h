@@ -4,8 +4,8 @@
 // normalised; every test accepts them in either order.
 
 struct rectangle {
-    float x1 = 0; // left
-    float y1 = 0; // top
+    float x1 = 0;  // left
+    float y1 = 0;  // top
     float x2 = 32; // right
     float y2 = 32; // bottom
 
@@ -15,7 +15,9 @@ struct rectangle {
     rectangle(float left, float right, float bottom, float top)
         : x1(left), y1(top), x2(right), y2(bottom) {}
 
-    rectangle shift(float dx, float dy) const { return rectangle(x1 + dx, x2 + dx, y2 + dy, y1 + dy); }
+    rectangle shift(float dx, float dy) const {
+        return rectangle(x1 + dx, x2 + dx, y2 + dy, y1 + dy);
+    }
     // Grows both sides; a reversed pair shrinks instead.
     rectangle increase(float dx, float dy) const {
         return rectangle(x1 - dx, x2 + dx, y2 + dy, y1 - dy);
@@ -67,3 +69,7 @@ double sqr(double v);
 float square(float v);
 float inRange(float v, float lo, float hi);
 void swap(int& a, int& b);
+
+// Whole pixels from a computed coordinate: truncated toward zero, saturated at the int range, NaN
+// as 0, so that absurd values from a damaged level file cannot overflow.
+int toPixel(double v);

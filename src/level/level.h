@@ -79,9 +79,9 @@ class level {
     int heroCount = 0;   // live heroes; moves with heroes
     int cameraX = 0;     // camera centre, world pixels
     int cameraY = 0;
-    bool smoothCamera = true; // eases towards the hero; teleporters switch it off
-    int frameCount = 0;       // frames stepped; drives the arcs' duty cycle
-    int deadFrames = 0;       // frames that started with no hero
+    bool smoothCamera = true;    // eases towards the hero; teleporters switch it off
+    int frameCount = 0;          // frames stepped; drives the arcs' duty cycle
+    int deadFrames = 0;          // frames that started with no hero
     std::list<sf::Sound> sounds; // one-shot sounds, newest first; stopped ones are dropped
     sf::View view;
     int viewLeft = 0; // camera bounds in world pixels, from the "v" record
@@ -93,8 +93,39 @@ class level {
     void step();
     void draw();
 
+    // Would the mover's rectangle, shifted by (dx, dy), touch anything solid? A mover ignores
+    // objects of its own kind whose rectangle equals its own (itself, or an exact twin).
+    bool placeFree(const hero& mover, float dx, float dy) const;
+    bool placeFree(const movingBlock& mover, float dx, float dy) const;
+    bool placeFree(const fallingBlock& mover, float dx, float dy) const;
+    bool placeFree(const movableBlock& mover, float dx, float dy) const;
+    bool placeFree(const glass& mover, float dx, float dy) const;
+    // Block collections only; a block whose rectangle equals r is ignored.
+    bool collisionWithAllBlock(const rectangle& r) const;
+    // Heroes and block collections.
+    bool collisionWithAllBlock(const point& p) const;
+    // Block collections, heroes and mirrors.
+    bool collisionWithAllBlock(const line& l) const;
+
     // The phases of step(), in order.
     void stepEvents();
     void stepFrameCount();
-    void stepHeroSelection();
+    bool stepHeroSelection(); // false when there is no hero to move
+    void stepHeroes();
+    void removeDeadHero(int index);
+    void stepExit();
+    void stepSounds();
+    void stepParticules();
+
+    // The layers of draw(), in order.
+    void drawCamera();
+    void drawBackground();
+    void drawBlocks();
+    void drawInvisibleBlocks();
+    void drawHeroes();
+    void drawParticules();
+    void drawHearts();
 };
+
+// Tint of the heroes not under control.
+extern const sf::Color colorNonSelected;

@@ -1,11 +1,109 @@
 #include "level/level.h"
 
+#include "level/parsing.h"
 #include "shell/ressources.h"
 
+#include <fstream>
+#include <iostream>
+#include <unordered_map>
+
+namespace {
+
+// The fields of one record line, after its key.
+struct fields {
+    const std::vector<std::string>& words; // words[0] is the key
+
+    int i(std::size_t n) const {
+        int value = 0;
+        from_string(value, words[n + 1], std::dec);
+        return value;
+    }
+    float f(std::size_t n) const {
+        float value = 0;
+        from_string(value, words[n + 1], std::dec);
+        return value;
+    }
+    std::size_t count() const { return words.size() - 1; }
+};
+
+struct record {
+    std::size_t fieldCount; // lines with fewer fields are skipped
+    void (*build)(level&, const fields&);
+};
+
+// Half the size of the window, which the level's view always shows.
+constexpr float halfViewWidth = 320;
+constexpr float halfViewHeight = 240;
+
+// One row per record key: how many fields it needs and how it builds its object.
+const std::unordered_map<std::string, record>& records() {
+    static const std::unordered_map<std::string, record> table = {
+        {"b",
+         {4, [](level& l,
+                const fields& f) { l.blocks.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3)); }}},
+        {"h",
+         {2,
+          [](level& l, const fields& f) {
+              l.heroes.emplace_back(f.f(0), f.f(1));
+              ++l.heroCount;
+          }}},
+        {"i",
+         {4,
+          [](level& l, const fields& f) {
+              l.invisibleBlocks.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3));
+          }}},
+        {"e",
+         {4, [](level& l,
+                const fields& f) { l.finish = finishBlock(f.i(0), f.i(1), f.i(2), f.i(3)); }}},
+        {"v",
+         {4,
+          [](level& l, const fields& f) {
+              l.viewLeft = f.i(0);
+              l.viewTop = f.i(1);
+              l.viewRight = f.i(2);
+              l.viewBottom = f.i(3);
+              l.view.setSize(2 * halfViewWidth, 2 * halfViewHeight);
+              // The window keeps a copy of a view: the drawing sets it again after every move.
+              screen.setView(l.view);
+          }}},
+        {"nd",
+         {4,
+          [](level& l, const fields& f) {
+              l.blocks.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), false);
+          }}},
+    };
+    return table;
+}
+
+} // namespace
+
 void level::loadFromFile(std::string path) {
-    (void)path;
+    std::ifstream file(path.c_str());
+    if (!file) {
+        std::cerr << "Impossible d'ouvrir le fichier !" << std::endl;
+    } else {
+        std::string text;
+        while (std::getline(file, text)) {
+            const std::vector<std::string> words = splitString(text);
+            if (words.empty())
+                continue;
+            const auto found = records().find(words[0]);
+            if (found == records().end())
+                continue;
+            const fields f{words};
+            if (f.count() < found->second.fieldCount)
+                continue;
+            found->second.build(*this, f);
+        }
+    }
     background.setTexture(img_background, true);
+    // The background is painted as one sprite over a repeated tile.
+    img_background.setRepeated(true);
     completed = false;
     quit = false;
     restart = false;
+    if (!heroes.empty()) {
+        cameraX = toPixel(heroes[currentHero].rect.x1);
+        cameraY = toPixel(heroes[currentHero].rect.y1);
+    }
 }

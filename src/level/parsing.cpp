@@ -14,8 +14,12 @@ std::vector<std::string> levelListLoader() {
 }
 
 // isspace on a negative char is undefined: route through unsigned char.
-bool space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool notspace(char c) { return !space(c); }
+bool space(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+bool notspace(char c) {
+    return !space(c);
+}
 
 std::vector<std::string> splitString(std::string text) {
     std::vector<std::string> words;

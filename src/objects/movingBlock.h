@@ -1,6 +1,10 @@
 #pragma once
 
-// Fields and behaviour arrive with the kind's own work; the level only needs the type now.
+#include "geometry/geometry.h"
+
+// Only the collision rectangle so far: the collision queries already count this kind as solid.
+// Its movement and drawing arrive with the kind's own work.
 class movingBlock {
   public:
+    rectangle rect;
 };

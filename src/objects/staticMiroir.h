@@ -1,6 +1,10 @@
 #pragma once
 
-// Fields and behaviour arrive with the kind's own work; the level only needs the type now.
+#include "geometry/geometry.h"
+
+// Only the reflecting segment so far: beams and the segment query already see mirrors. Drawing
+// and construction arrive with the lasers.
 class staticMiroir {
   public:
+    line segment;
 };

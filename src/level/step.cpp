@@ -1,0 +1,144 @@
+#include "level/level.h"
+
+#include "fx/effects.h"
+#include "shell/input.h"
+
+namespace {
+
+// A level that has had no hero for more than this many frames asks to be played again.
+constexpr int deadFramesBeforeRestart = 30;
+
+// Hero movement, pixels per frame.
+constexpr double gravity = 1.7;
+constexpr float jumpSpeed = -20;
+constexpr float runAcceleration = 2;
+constexpr float horizontalDamping = 0.75f; // applied in single precision
+constexpr double verticalDamping = 0.95;
+constexpr float groundProbe = 2; // supported when this far down is blocked
+
+} // namespace
+
+void level::step() {
+    stepEvents();            // 1
+    stepFrameCount();        // 2
+    if (stepHeroSelection()) // 3
+        stepHeroes();        // 4
+    stepExit();              // 9
+    stepSounds();            // 14
+    stepParticules();        // 19
+}
+
+void level::stepEvents() {
+    sf::Event event;
+    while (input::pollEvent(event)) {
+        if (event.type == sf::Event::Closed)
+            quit = true;
+    }
+    if (input::isKeyDown(sf::Keyboard::Escape))
+        quit = true;
+    if (input::isKeyDown(sf::Keyboard::R))
+        restart = true;
+}
+
+void level::stepFrameCount() {
+    ++frameCount;
+}
+
+bool level::stepHeroSelection() {
+    if (heroes.empty()) {
+        ++deadFrames;
+        if (deadFrames > deadFramesBeforeRestart)
+            restart = true;
+        return false;
+    }
+    if (!input::isKeyDown(sf::Keyboard::Space)) {
+        spacepressed = false;
+    } else if (!spacepressed) {
+        spacepressed = true;
+        currentHero = (currentHero + 1) % heroCount;
+    }
+    return true;
+}
+
+void level::stepHeroes() {
+    const bool up = input::isKeyDown(sf::Keyboard::Up);
+    const bool right = input::isKeyDown(sf::Keyboard::Right);
+    const bool left = input::isKeyDown(sf::Keyboard::Left);
+    for (int i = 0; i < static_cast<int>(heroes.size()); ++i) {
+        hero& h = heroes[i];
+        if (h.health < 1) {
+            removeDeadHero(i);
+            return; // one death per frame; the heroes after it wait for the next frame
+        }
+        const bool controlled = i == currentHero;
+        if (!placeFree(h, 0, groundProbe)) {
+            if (h.speedY < 0)
+                h.speedY = 0;
+            if (controlled && up)
+                h.speedY = jumpSpeed;
+        } else {
+            h.speedY += gravity;
+        }
+        if (controlled && right) {
+            h.facingLeft = false;
+            h.speedX += runAcceleration;
+        }
+        if (controlled && left) {
+            h.facingLeft = true;
+            h.speedX -= runAcceleration;
+        }
+        h.speedX *= horizontalDamping;
+        h.speedY *= verticalDamping;
+
+        // Back off pixel by pixel from an obstacle. The search does not stop at zero: a blocked
+        // fraction of a pixel moves the hero back, away from the obstacle.
+        if (h.speedX != 0 && !placeFree(h, h.speedX, 0)) {
+            const int direction = sign(h.speedX);
+            float s = h.speedX;
+            while (!placeFree(h, s, 0))
+                s -= direction;
+            h.speedX = s;
+        }
+        if (h.speedY != 0 && !placeFree(h, 0, h.speedY)) {
+            const int direction = sign(h.speedY);
+            float s = h.speedY;
+            while (!placeFree(h, 0, s))
+                s -= direction;
+            h.speedY = s;
+        }
+        h.y += h.speedY;
+        h.x += h.speedX;
+        h.updateGeometry();
+    }
+}
+
+void level::removeDeadHero(int index) {
+    const hero& h = heroes[index];
+    particules.push_front(particuleDead(static_cast<int>(h.x), static_cast<int>(h.y)));
+    heroes.erase(heroes.begin() + index);
+    --heroCount;
+    if (currentHero == index)
+        currentHero = 0;
+    else if (currentHero > index)
+        --currentHero;
+}
+
+void level::stepExit() {
+    for (const hero& h : heroes) {
+        if (isCollision(h.rect, finish.rect))
+            completed = true;
+    }
+}
+
+void level::stepSounds() {
+    sounds.remove_if([](const sf::Sound& s) { return s.getStatus() == sf::Sound::Stopped; });
+}
+
+void level::stepParticules() {
+    for (auto it = particules.begin(); it != particules.end();) {
+        if (it->step())
+            it = particules.erase(it);
+        else
+            ++it;
+    }
+}

@@ -1,0 +1,127 @@
+#include "level/level.h"
+
+#include "render/wallBatch.h"
+#include "shell/ressources.h"
+
+#include <algorithm>
+
+const sf::Color colorNonSelected(200, 200, 100, 255);
+
+namespace {
+
+constexpr int halfViewWidth = 320;
+constexpr int halfViewHeight = 240;
+// The camera closes one eleventh of its distance to the hero each frame.
+constexpr double cameraPull = 0.1;
+constexpr double cameraEase = 1.1;
+// The background scrolls this many times slower than the camera.
+constexpr double parallaxDivisor = 2.67;
+constexpr int backgroundPeriod = 24;
+// Hearts along the bottom left of the view.
+constexpr int heartSpacing = 16;
+constexpr int heartRowBelowCentre = 220;
+
+// Clamps one camera coordinate; the low bound is tested first. Computed wide, so that bounds
+// from a damaged file cannot overflow.
+int clampCamera(int camera, int low, int high, int half) {
+    const long long c = camera;
+    if (c <= static_cast<long long>(low) + half - 1)
+        return toPixel(static_cast<double>(low) + half);
+    if (c >= static_cast<long long>(high) - half + 1)
+        return toPixel(static_cast<double>(high) - half);
+    return camera;
+}
+
+// First tile coordinate of the parallax background along one axis.
+long long firstTile(int camera, int period, int half) {
+    const long long n = toPixel(camera / parallaxDivisor);
+    return static_cast<long long>(camera) - n % period - half; // % keeps the sign of n
+}
+
+} // namespace
+
+void level::draw() {
+    drawCamera();
+    drawBackground();
+    drawBlocks();
+    drawInvisibleBlocks();
+    drawHeroes();
+    drawParticules();
+    drawHearts();
+}
+
+void level::drawCamera() {
+    if (heroes.empty())
+        return;
+    const rectangle& r = heroes[currentHero].rect;
+    if (smoothCamera) {
+        cameraX = toPixel((cameraX + r.x1 * cameraPull) / cameraEase);
+        cameraY = toPixel((cameraY + r.y1 * cameraPull) / cameraEase);
+    } else {
+        cameraX = toPixel(r.x1);
+        cameraY = toPixel(r.y1);
+    }
+    cameraX = clampCamera(cameraX, viewLeft, viewRight, halfViewWidth);
+    cameraY = clampCamera(cameraY, viewTop, viewBottom, halfViewHeight);
+    view.setCenter(static_cast<float>(cameraX), static_cast<float>(cameraY));
+    screen.setView(view);
+}
+
+void level::drawBackground() {
+    const sf::Texture* tile = background.getTexture();
+    if (!tile)
+        return;
+    // One repeated-texture sprite paints the same picture as a tile every period.
+    const int period = backgroundPeriod;
+    const long long x0 = firstTile(cameraX, period, halfViewWidth);
+    const long long y0 = firstTile(cameraY, period, halfViewHeight);
+    const long long columns = (cameraX + halfViewWidth - 1 - x0) / period + 1;
+    const long long rows = (cameraY + halfViewHeight - 1 - y0) / period + 1;
+    sf::Sprite tiles(*tile, sf::IntRect(0, 0, static_cast<int>(columns * period),
+                                        static_cast<int>(rows * period)));
+    tiles.setPosition(static_cast<float>(x0), static_cast<float>(y0));
+    screen.draw(tiles);
+}
+
+void level::drawBlocks() {
+    // Reused from frame to frame so that batching the walls allocates nothing.
+    static wallBatch batch;
+    batch.clear();
+    const sf::View& v = screen.getView();
+    batch.setCulling(sf::FloatRect(v.getCenter() - v.getSize() / 2.f, v.getSize()));
+    for (const block& b : blocks)
+        b.addTo(batch);
+    batch.draw(screen);
+}
+
+void level::drawInvisibleBlocks() {
+    if (heroes.empty())
+        return;
+    const hero& controlled = heroes[currentHero];
+    for (invisibleBlock& b : invisibleBlocks)
+        b.draw(controlled);
+}
+
+void level::drawHeroes() {
+    for (int i = 0; i < static_cast<int>(heroes.size()); ++i) {
+        heroes[i].sprite.setColor(i == currentHero ? sf::Color::White : colorNonSelected);
+        heroes[i].draw();
+    }
+}
+
+void level::drawParticules() {
+    for (particule& p : particules)
+        p.draw();
+}
+
+void level::drawHearts() {
+    if (heroes.empty())
+        return;
+    sf::Sprite heart(img_coeur);
+    const int health = heroes[currentHero].health;
+    for (int k = 1; k <= health; ++k) {
+        heart.setPosition(static_cast<float>(cameraX - halfViewWidth + heartSpacing * k),
+                          static_cast<float>(cameraY + heartRowBelowCentre));
+        screen.draw(heart);
+    }
+}

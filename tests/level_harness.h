@@ -1,0 +1,34 @@
+#pragma once
+
+#include "level/level.h"
+#include "test_support.h"
+
+#include <string>
+
+// Plays a level with scripted input: frames of held keys, each stepped and drawn like the level
+// loop does (pacing off).
+class levelHarness {
+  public:
+    levelHarness();
+    // Loads a level from its text, written into a scratch folder.
+    void loadText(const std::string& text);
+    // Loads a level file by path, relative to the working directory.
+    void loadFile(const std::string& path);
+    // Steps (and draws, when `drawing`) one frame per held-key set.
+    void frames(int count, std::initializer_list<sf::Keyboard::Key> keys = {});
+    void frame(std::initializer_list<sf::Keyboard::Key> keys = {}) { frames(1, keys); }
+
+    level lvl;
+    scriptedInput script;
+    bool drawing = false;
+
+  private:
+    void runQueued();
+};
+
+// Opens the window once for the tests that draw.
+void ensureWindow();
+
+// A recorded run: lines of "<frames> <key>..." with keys Left, Right, Up, Space, R, or "-" for
+// none; '#' starts a comment. Returns the frames in order.
+std::vector<input::scriptedFrame> readRun(const std::string& path, std::string& error);

@@ -1,0 +1,120 @@
+#include "level_harness.h"
+#include "shell/ressources.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Loader, BuildsWallsHeroesGhostWallsExitAndView) {
+    levelHarness play;
+    play.loadText("v -64 0 1280 960\n"
+                  "b 0 448 128 32\n"
+                  "nd 32 32 64 64\n"
+                  "i 10 20 40 50\n"
+                  "e 100 200 32 32\n"
+                  "h 10.5 20\n"
+                  "h 300 400\n");
+    const level& l = play.lvl;
+    ASSERT_EQ(l.blocks.size(), 2u);
+    EXPECT_TRUE(l.blocks[0].rect == rectangle(0, 127, 479, 448));
+    EXPECT_TRUE(l.blocks[0].visible);
+    EXPECT_TRUE(l.blocks[0].tiled);
+    EXPECT_FALSE(l.blocks[1].visible);
+    EXPECT_TRUE(l.blocks[1].rect == rectangle(32, 95, 95, 32));
+    ASSERT_EQ(l.invisibleBlocks.size(), 1u);
+    EXPECT_TRUE(l.invisibleBlocks[0].rect == rectangle(10, 49, 69, 20));
+    EXPECT_TRUE(l.finish.rect == rectangle(100, 132, 232, 200));
+    ASSERT_EQ(l.heroes.size(), 2u);
+    EXPECT_EQ(l.heroCount, 2);
+    EXPECT_EQ(l.currentHero, 0);
+    EXPECT_FLOAT_EQ(l.heroes[0].x, 10.5f);
+    EXPECT_EQ(l.heroes[0].health, 7);
+    EXPECT_EQ(l.cameraX, 10); // the first hero's corner, truncated
+    EXPECT_EQ(l.cameraY, 20);
+    EXPECT_EQ(l.viewLeft, -64);
+    EXPECT_EQ(l.viewBottom, 960);
+    EXPECT_EQ(l.view.getSize(), sf::Vector2f(640, 480));
+    EXPECT_EQ(l.background.getTexture(), &img_background);
+    EXPECT_TRUE(l.smoothCamera);
+}
+
+TEST(Loader, ToleratesDamagedAndOddLines) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::size_t blocks;
+        std::size_t heroes;
+    } cases[] = {
+        {"carriage return line ends", "b 0 0 32 32\r\nh 1 2\r\n", 1, 1},
+        {"extra words", "b 0 0 32 32 extra words\n", 1, 0},
+        {"missing fields", "b 0 0 32\nh 5\ne\nv 1 2\ni 0 0 0\nnd\n", 0, 0},
+        {"blank and white-space lines", "\n   \n\t\r\nb 0 0 32 32\n", 1, 0},
+        {"unknown and wrong-case keys", "B 0 0 32 32\nwall 1 2 3 4\n# b 0 0 32 32\n", 0, 0},
+        {"fields that are not numbers", "b x y 32 32\nh abc 1e999\n", 1, 1},
+        {"no final line feed", "b 0 0 32 32", 1, 0},
+    };
+    for (const Case& c : cases) {
+        levelHarness play;
+        play.loadText(c.text);
+        EXPECT_EQ(play.lvl.blocks.size(), c.blocks) << c.name;
+        EXPECT_EQ(play.lvl.heroes.size(), c.heroes) << c.name;
+        EXPECT_FALSE(play.lvl.completed || play.lvl.restart || play.lvl.quit) << c.name;
+    }
+}
+
+TEST(Loader, FieldsThatAreNotNumbersReadAsZero) {
+    levelHarness play;
+    play.loadText("b x y 32 32\n");
+    ASSERT_EQ(play.lvl.blocks.size(), 1u);
+    EXPECT_TRUE(play.lvl.blocks[0].rect == rectangle(0, 31, 31, 0));
+}
+
+TEST(Loader, LaterExitWins) {
+    levelHarness play;
+    play.loadText("e 0 0 10 10\ne 100 200 32 32\n");
+    EXPECT_TRUE(play.lvl.finish.rect == rectangle(100, 132, 232, 200));
+}
+
+TEST(Loader, MissingFileGivesAnEmptyLevelThatRestarts) {
+    levelHarness play;
+    testing::internal::CaptureStderr();
+    play.loadFile("lvl/there-is-no-such-level");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Impossible d'ouvrir le fichier !\n");
+    EXPECT_TRUE(play.lvl.blocks.empty());
+    EXPECT_TRUE(play.lvl.heroes.empty());
+    EXPECT_TRUE(play.lvl.finish.rect == rectangle(0, 0, 0, 0));
+    EXPECT_EQ(play.lvl.background.getTexture(), &img_background);
+    play.frames(31);
+    EXPECT_TRUE(play.lvl.restart);
+}
+
+TEST(Walls, DrawingModeFollowsTheSize) {
+    struct Case {
+        int w, h;
+        bool tiled;
+        int tilesX, tilesY;
+        sf::Vector2f scale;
+    } cases[] = {
+        {32, 32, false, 0, 0, {1, 1}}, {128, 32, true, 4, 1, {1, 1}},
+        {64, 64, true, 2, 2, {1, 1}},  {40, 40, false, 0, 0, {39 / 31.0f, 39 / 31.0f}},
+        {0, 32, true, 0, 1, {1, 1}}, // no columns: draws nothing
+    };
+    for (const Case& c : cases) {
+        const block b(10, 20, c.w, c.h);
+        EXPECT_EQ(b.tiled, c.tiled) << c.w << "x" << c.h;
+        EXPECT_EQ(b.tilesX, c.tilesX) << c.w << "x" << c.h;
+        EXPECT_EQ(b.tilesY, c.tilesY) << c.w << "x" << c.h;
+        EXPECT_EQ(b.sprite.getScale(), c.scale) << c.w << "x" << c.h;
+    }
+}
+
+TEST(GhostWalls, OpacityFallsWithDistance) {
+    struct Case {
+        float distance;
+        int opacity;
+    } cases[] = {{0, 255}, {36, 255}, {65, 100}, {100, 30}, {129, 0}, {130, 0}, {500, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(invisibleBlock::opacityAt(c.distance), c.opacity) << c.distance;
+}
+
+} // namespace
