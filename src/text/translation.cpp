@@ -1,0 +1,133 @@
+#include "text/translation.h"
+
+#include <SFML/System/Utf.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+translationTable textMap;
+
+namespace {
+
+bool continuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Length of the well-formed UTF-8 sequence at `at` (RFC 3629: no overlong forms, no surrogates,
+// nothing above U+10FFFF), or 0. The media library's decoder trusts its input, so it is checked
+// here first.
+std::size_t sequenceLength(const std::string& bytes, std::size_t at, std::size_t end) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[at]);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (end - at < length)
+        return 0;
+    const unsigned char second = static_cast<unsigned char>(bytes[at + 1]);
+    if (second < low || second > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!continuation(static_cast<unsigned char>(bytes[at + i])))
+            return 0;
+    }
+    return length;
+}
+
+// Decodes bytes [begin, end) into the platform's wide string; false on invalid UTF-8.
+bool decodeLine(const std::string& bytes, std::size_t begin, std::size_t end, std::wstring& out) {
+    out.clear();
+    for (std::size_t at = begin; at < end;) {
+        const std::size_t length = sequenceLength(bytes, at, end);
+        if (length == 0)
+            return false;
+        sf::Uint32 codePoint = 0;
+        sf::Utf8::decode(bytes.begin() + at, bytes.begin() + at + length, codePoint);
+        if constexpr (sizeof(wchar_t) >= 4)
+            out.push_back(static_cast<wchar_t>(codePoint));
+        else
+            sf::Utf16::encode(codePoint, std::back_inserter(out));
+        at += length;
+    }
+    return true;
+}
+
+// Reads the line that starts at `at` as std::getline would: false when nothing is left.
+bool nextLine(const std::string& bytes, std::size_t& at, std::size_t& begin, std::size_t& end) {
+    if (at >= bytes.size())
+        return false;
+    begin = at;
+    const std::size_t feed = bytes.find('\n', at);
+    end = feed == std::string::npos ? bytes.size() : feed;
+    at = feed == std::string::npos ? bytes.size() : feed + 1;
+    return true;
+}
+
+} // namespace
+
+std::wstring tr(std::wstring key) {
+    return textMap[key];
+}
+
+void traductionLoad(std::string path) {
+    readLanguageFile(path, textMap);
+}
+
+void readLanguageFile(const std::string& path, translationTable& table) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return;
+    std::ostringstream content;
+    content << in.rdbuf();
+    const std::string bytes = content.str();
+
+    std::size_t at = 0, begin = 0, end = 0;
+    std::wstring key, text;
+    while (nextLine(bytes, at, begin, end)) {
+        if (!decodeLine(bytes, begin, end, key))
+            return;
+        text.clear();
+        if (nextLine(bytes, at, begin, end) && !decodeLine(bytes, begin, end, text))
+            return;
+        table[key] = text;
+    }
+}
+
+std::string languageFile(int language) {
+    switch (language) {
+    case 0:
+        return "lang/lang_fr";
+    case 1:
+        return "lang/lang_en";
+    case 2:
+        return "lang/lang_de";
+    default:
+        return std::string();
+    }
+}
+
+sf::String displayString(const std::wstring& text) {
+    if constexpr (sizeof(wchar_t) >= 4)
+        return sf::String(text);
+    std::basic_string<sf::Uint32> codePoints;
+    sf::Utf16::toUtf32(text.begin(), text.end(), std::back_inserter(codePoints));
+    return sf::String(codePoints);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SFML/System/String.hpp>
+
+#include <map>
+#include <string>
+
+// Key to text, ordered by code unit; the wide strings hold UTF-32 on Linux and UTF-16 (with
+// surrogate pairs) on Windows.
+using translationTable = std::map<std::wstring, std::wstring>;
+
+// Every text the player reads, by its ASCII key. Language files are laid over it; it only grows.
+extern translationTable textMap;
+
+// The text of `key`. An unknown key is remembered with an empty text and shows as nothing.
+std::wstring tr(std::wstring key);
+
+// Lays the pairs of a language file over `textMap`. A file that cannot be opened changes nothing.
+void traductionLoad(std::string path);
+
+// Reads a language file (a key line, then its text line, and so on) into `table`, decoding UTF-8
+// whatever the process locale. A later duplicate key wins; a key on the last line gets an empty
+// text; lines are kept exactly, a carriage return included. An invalid UTF-8 sequence ends the
+// reading: the pairs before its pair are kept.
+void readLanguageFile(const std::string& path, translationTable& table);
+
+// The language file of a language number: 0 French, 1 English, 2 German; "" for any other.
+std::string languageFile(int language);
+
+// The drawable form of a translated text (joins surrogate pairs where wide strings are UTF-16).
+sf::String displayString(const std::wstring& text);

@@ -1,0 +1,117 @@
+#include "test_support.h"
+#include "text/translation.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <locale>
+
+namespace {
+
+TEST(ReadLanguageFile, PairsOfLinesAsWritten) {
+    struct Case {
+        const char* what;
+        std::string file;
+        translationTable expected;
+    } cases[] = {
+        {"key at the end gets an empty text", "k1\nt1\nk2\n", {{L"k1", L"t1"}, {L"k2", L""}}},
+        {"last line without a line feed", "k\nt", {{L"k", L"t"}}},
+        {"carriage returns stay in keys and texts", "yes\r\nOui\r\n", {{L"yes\r", L"Oui\r"}}},
+        {"a later duplicate wins", "yes\nA\nno\nN\nyes\nB\n", {{L"yes", L"B"}, {L"no", L"N"}}},
+        {"blank lines count, no trimming",
+         "\n\n k \n t \nk\n\n",
+         {{L"", L""}, {L" k ", L" t "}, {L"k", L""}}},
+        {"empty file", "", {}},
+        {"accents are single code points",
+         "a\n\xc3\xa9\xc3\xa8\xc3\xbc\xc3\x9f \xe2\x86\x92\n",
+         {{L"a", L"\u00e9\u00e8\u00fc\u00df \u2192"}}},
+        // One code point on Linux, a surrogate pair on Windows: never cut to 16 bits.
+        {"outside the basic plane", "tree\n\xf0\x9f\x8c\xb3\n", {{L"tree", L"\U0001F333"}}},
+        {"a byte-order mark joins the first key", "\xef\xbb\xbfk\nt\n", {{L"\ufeffk", L"t"}}},
+    };
+    // The files decode as UTF-8 whatever the process locale is.
+    const std::locale previous = std::locale::global(std::locale::classic());
+    for (const Case& c : cases) {
+        scratchDir dir;
+        dir.write("lang", c.file);
+        translationTable table;
+        readLanguageFile("lang", table);
+        EXPECT_EQ(table, c.expected) << c.what;
+    }
+    std::locale::global(previous);
+}
+
+TEST(ReadLanguageFile, InvalidUtf8EndsTheReadingAndKeepsTheEarlierPairs) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"stray continuation byte", "\x80"},      {"byte never used", "\xff"},
+        {"overlong slash", "\xc0\xaf"},           {"overlong three-byte form", "\xe0\x80\xaf"},
+        {"lead byte before plain text", "\xc3("}, {"surrogate half", "\xed\xa0\x80"},
+        {"above U+10FFFF", "\xf4\x90\x80\x80"},   {"sequence cut short", "\xe2\x82"},
+    };
+    for (const Case& c : cases) {
+        for (const bool inKey : {true, false}) {
+            scratchDir dir;
+            const std::string bad = "x" + c.bytes + "y";
+            dir.write("lang", "a\n1\n" + (inKey ? bad + "\n2\n" : "b\n" + bad + "\n") + "c\n3\n");
+            translationTable table;
+            readLanguageFile("lang", table);
+            EXPECT_EQ(table, (translationTable{{L"a", L"1"}}))
+                << c.what << (inKey ? " in a key" : " in a text");
+        }
+    }
+    scratchDir dir;
+    dir.write("lang", "a\n1\nb\n\xe2\x82");
+    translationTable table;
+    readLanguageFile("lang", table);
+    EXPECT_EQ(table, (translationTable{{L"a", L"1"}})) << "sequence cut by the end of the file";
+}
+
+TEST(ReadLanguageFile, MissingFileChangesNothing) {
+    scratchDir dir;
+    translationTable table{{L"kept", L"text"}};
+    readLanguageFile("lang/lang_xx", table);
+    readLanguageFile("", table);
+    EXPECT_EQ(table, (translationTable{{L"kept", L"text"}}));
+}
+
+// The global table is shared by the whole run, so these keys are the test's own.
+TEST(Translation, LoadsOverlayAndMissingKeysAreRemembered) {
+    scratchDir dir;
+    EXPECT_EQ(tr(L"test.later"), L"");
+    EXPECT_EQ(textMap.count(L"test.later"), 1u);
+
+    dir.write("fr", "test.both\nOui\ntest.frOnly\nSeulement\n");
+    dir.write("en", "test.both\nYes\ntest.later\nNow here\n");
+    traductionLoad("fr");
+    traductionLoad("en");
+    EXPECT_EQ(tr(L"test.both"), L"Yes");
+    EXPECT_EQ(tr(L"test.frOnly"), L"Seulement"); // the table is never cleared
+    EXPECT_EQ(tr(L"test.later"), L"Now here");
+
+    const std::size_t size = textMap.size();
+    traductionLoad("missing");
+    EXPECT_EQ(textMap.size(), size);
+    EXPECT_EQ(tr(L"test.both"), L"Yes");
+}
+
+TEST(Translation, LanguageNumbersNameTheirFiles) {
+    struct Case {
+        int language;
+        const char* file;
+    } cases[] = {{0, "lang/lang_fr"}, {1, "lang/lang_en"}, {2, "lang/lang_de"}, {-1, ""}, {3, ""},
+                 {INT_MIN, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(languageFile(c.language), c.file) << c.language;
+}
+
+TEST(Translation, DisplayStringKeepsCodePointsWhole) {
+    const sf::String shown = displayString(L"a\u00df\U0001F333");
+    ASSERT_EQ(shown.getSize(), 3u);
+    EXPECT_EQ(shown[1], 0xDFu);
+    EXPECT_EQ(shown[2], 0x1F333u);
+}
+
+} // namespace
