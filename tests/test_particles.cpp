@@ -379,7 +379,7 @@ TEST_F(ParticleDrawing, BatchedDrawingPaintsWhatOneByOneDrawingPaints) {
         for (const particule& p : list)
             p.draw(target);
     });
-    const sf::Image batched = render([&] { drawParticules(list, target, scratch); });
+    const sf::Image batched = render([&] { drawParticuleBatch(list, target, scratch); });
     int differing = 0;
     for (unsigned y = 0; y < 64; ++y)
         for (unsigned x = 0; x < 64; ++x)
@@ -393,7 +393,7 @@ TEST_F(ParticleDrawing, ParticlesWithoutImageDrawNothing) {
     p.sprite = sf::Sprite(); // no image at all
     std::list<particule> list{p};
     std::vector<sf::Vertex> scratch;
-    const sf::Image picture = render([&] { drawParticules(list, target, scratch); });
+    const sf::Image picture = render([&] { drawParticuleBatch(list, target, scratch); });
     EXPECT_EQ(picture.getPixel(0, 0), sf::Color(100, 100, 100));
 }
 

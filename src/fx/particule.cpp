@@ -40,8 +40,8 @@ void appendQuad(const sf::Sprite& sprite, std::vector<sf::Vertex>& out) {
 
 } // namespace
 
-void drawParticules(const std::list<particule>& particules, sf::RenderTarget& target,
-                    std::vector<sf::Vertex>& scratch) {
+void drawParticuleBatch(const std::list<particule>& particules, sf::RenderTarget& target,
+                        std::vector<sf::Vertex>& scratch) {
     auto it = particules.begin();
     while (it != particules.end()) {
         const sf::Texture* texture = it->sprite.getTexture();

@@ -36,5 +36,5 @@ class particule {
 // Draws every particle in list order, as repeated draw() calls would, but with consecutive
 // particles of the same image and blend mode sent as one batch. `scratch` only keeps its memory
 // from frame to frame.
-void drawParticules(const std::list<particule>& particules, sf::RenderTarget& target,
-                    std::vector<sf::Vertex>& scratch);
+void drawParticuleBatch(const std::list<particule>& particules, sf::RenderTarget& target,
+                        std::vector<sf::Vertex>& scratch);
