@@ -29,6 +29,11 @@ void levelHarness::frames(int count, std::initializer_list<sf::Keyboard::Key> ke
     runQueued();
 }
 
+void levelHarness::frame(const input::scriptedFrame& recorded) {
+    script.source.push(recorded);
+    runQueued();
+}
+
 void levelHarness::runQueued() {
     while (script.source.remaining() > 0) {
         lvl.step();

@@ -17,6 +17,7 @@ class levelHarness {
     // Steps (and draws, when `drawing`) one frame per held-key set.
     void frames(int count, std::initializer_list<sf::Keyboard::Key> keys = {});
     void frame(std::initializer_list<sf::Keyboard::Key> keys = {}) { frames(1, keys); }
+    void frame(const input::scriptedFrame& recorded);
 
     level lvl;
     scriptedInput script;
