@@ -1,5 +1,7 @@
-#include "level/level.h"
+#include "render/levelDraw.h"
 
+#include "fx/particule.h"
+#include "level/level.h"
 #include "render/wallBatch.h"
 #include "shell/ressources.h"
 
@@ -32,13 +34,12 @@ int clampCamera(int camera, int low, int high, int half) {
     return camera;
 }
 
-// First tile coordinate of the parallax background along one axis.
-long long firstTile(int camera, int period, int half) {
+} // namespace
+
+long long backgroundFirstTile(int camera, int period, int half) {
     const long long n = toPixel(camera / parallaxDivisor);
     return static_cast<long long>(camera) - n % period - half; // % keeps the sign of n
 }
-
-} // namespace
 
 void level::draw() {
     drawCamera();
@@ -73,8 +74,8 @@ void level::drawBackground() {
         return;
     // One repeated-texture sprite paints the same picture as a tile every period.
     const int period = backgroundPeriod;
-    const long long x0 = firstTile(cameraX, period, halfViewWidth);
-    const long long y0 = firstTile(cameraY, period, halfViewHeight);
+    const long long x0 = backgroundFirstTile(cameraX, period, halfViewWidth);
+    const long long y0 = backgroundFirstTile(cameraY, period, halfViewHeight);
     const long long columns = (cameraX + halfViewWidth - 1 - x0) / period + 1;
     const long long rows = (cameraY + halfViewHeight - 1 - y0) / period + 1;
     sf::Sprite tiles(*tile, sf::IntRect(0, 0, static_cast<int>(columns * period),
@@ -110,8 +111,9 @@ void level::drawHeroes() {
 }
 
 void level::drawParticules() {
-    for (particule& p : particules)
-        p.draw();
+    // Reused from frame to frame; particles of one image and blend go out as one draw.
+    static std::vector<sf::Vertex> scratch;
+    drawParticuleBatch(particules, screen, scratch);
 }
 
 void level::drawHearts() {

@@ -1,0 +1,139 @@
+#include "level_harness.h"
+#include "render/levelDraw.h"
+#include "shell/ressources.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Camera, EasesTowardsTheHeroWithinTheBounds) {
+    ensureWindow();
+    levelHarness play;
+    play.loadText("v 0 0 4000 4000\nh 1110 1000\n");
+    play.lvl.cameraX = 1000;
+    play.lvl.cameraY = 1000;
+    play.lvl.draw();
+    // One eleventh of the 110 pixels, computed in double: 1111 / 1.1 falls just short of 1010
+    // and truncates, as does 1100 / 1.1.
+    EXPECT_EQ(play.lvl.cameraX, 1009);
+    EXPECT_EQ(play.lvl.cameraY, 999);
+    EXPECT_EQ(screen.getView().getCenter(), sf::Vector2f(1009, 999));
+}
+
+TEST(Camera, ClampsLowBoundFirst) {
+    ensureWindow();
+    struct Case {
+        const char* name;
+        const char* bounds;
+        float heroX, heroY;
+        int cameraX, cameraY;
+    } cases[] = {
+        {"inside", "v 0 0 4000 4000\n", 1000, 2000, 1000, 2000},
+        {"left and top", "v 0 0 4000 4000\n", 100, 50, 320, 240},
+        {"right and bottom", "v 0 0 4000 4000\n", 3900, 3900, 3680, 3760},
+        {"exactly one screen", "v 0 0 640 480\n", 600, 400, 320, 240},
+        // Narrower than a screen: both bounds apply, the low one is tested first.
+        {"narrow, near the left", "v 0 0 500 400\n", 100, 100, 320, 240},
+        {"narrow, far right", "v 0 0 500 400\n", 450, 390, 180, 160},
+        {"negative bounds", "v -1000 -1000 0 0\n", -10, -10, -320, -240},
+    };
+    for (const Case& c : cases) {
+        levelHarness play;
+        play.loadText(std::string(c.bounds) + "t 0 0 0 0 0 0\n");
+        play.lvl.smoothCamera = false; // the camera sits on the hero's corner before clamping
+        play.lvl.heroes.emplace_back(c.heroX, c.heroY);
+        ++play.lvl.heroCount;
+        play.lvl.draw();
+        EXPECT_EQ(play.lvl.cameraX, c.cameraX) << c.name;
+        EXPECT_EQ(play.lvl.cameraY, c.cameraY) << c.name;
+    }
+}
+
+TEST(Camera, StaysWithoutHeroes) {
+    ensureWindow();
+    levelHarness play;
+    play.loadText("v 0 0 4000 4000\n");
+    play.lvl.cameraX = 1234;
+    play.lvl.cameraY = 777;
+    play.lvl.draw();
+    EXPECT_EQ(play.lvl.cameraX, 1234);
+    EXPECT_EQ(play.lvl.cameraY, 777);
+}
+
+TEST(Background, FirstTileFollowsTheParallax) {
+    struct Case {
+        int camera, period, half;
+        long long first;
+    } cases[] = {
+        {1000, 24, 320, 666},                         // 374 mod 24 = 14
+        {0, 24, 320, -320},      {240, 24, 240, -17}, // 89 mod 24 = 17
+        {-1000, 24, 320, -1306}, // -374 mod 24 = -14: the remainder keeps its sign
+        {1000, 340, 320, 646},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(backgroundFirstTile(c.camera, c.period, c.half), c.first) << c.camera;
+}
+
+// A rendered frame holds the expected picture at a few chosen points.
+class RenderedFrame : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ensureWindow();
+        initRessource();
+    }
+    static sf::Image capture() {
+        sf::Texture shot;
+        shot.create(640, 480);
+        shot.update(screen);
+        return shot.copyToImage();
+    }
+};
+
+TEST_F(RenderedFrame, WallsHeroesAndHearts) {
+    const sf::Image wall1 = img_block1.copyToImage();
+    const sf::Image wall2 = img_block2.copyToImage();
+    const sf::Image heroRight = img_hero_right.copyToImage();
+    const sf::Image heart = img_coeur.copyToImage();
+    ASSERT_EQ(wall1.getSize(), sf::Vector2u(32, 32));
+    ASSERT_EQ(heroRight.getSize(), sf::Vector2u(30, 30));
+    ASSERT_GT(heart.getSize().x, 0u);
+
+    levelHarness play;
+    // One screen; the camera rests at its centre, so world and window pixels coincide.
+    play.loadText("v 0 0 640 480\nb 0 416 64 64\nh 200 386\nh 300 386\n");
+    play.lvl.heroes[0].facingLeft = false;
+    play.lvl.draw();
+    const sf::Image frame = capture();
+
+    // Opaque texels of an image must appear unchanged at their place in the frame.
+    auto expectCopy = [&](const sf::Image& image, int left, int top, sf::Color tint,
+                          const char* what) {
+        int compared = 0;
+        for (unsigned y = 0; y < image.getSize().y; y += 3) {
+            for (unsigned x = 0; x < image.getSize().x; x += 3) {
+                const sf::Color texel = image.getPixel(x, y);
+                if (texel.a != 255)
+                    continue;
+                const sf::Color expected(texel.r * tint.r / 255, texel.g * tint.g / 255,
+                                         texel.b * tint.b / 255);
+                const sf::Color got = frame.getPixel(left + x, top + y);
+                EXPECT_NEAR(got.r, expected.r, 2) << what << " at " << x << "," << y;
+                EXPECT_NEAR(got.g, expected.g, 2) << what << " at " << x << "," << y;
+                EXPECT_NEAR(got.b, expected.b, 2) << what << " at " << x << "," << y;
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 0) << what;
+    };
+    // The 64 x 64 wall: img_block1 at the top of its left column, img_block2 below it.
+    expectCopy(wall1, 0, 416, sf::Color::White, "top-left tile");
+    expectCopy(wall2, 0, 448, sf::Color::White, "bottom-left tile");
+    // The controlled hero is untinted; the other one carries the tint.
+    expectCopy(heroRight, 200, 386, sf::Color::White, "controlled hero");
+    expectCopy(img_hero_left.copyToImage(), 300, 386, colorNonSelected, "other hero");
+    // Seven hearts, 16 pixels apart, from x = 16 along y = 460.
+    expectCopy(heart, 16, 460, sf::Color::White, "first heart");
+    expectCopy(heart, 16 * 7, 460, sf::Color::White, "seventh heart");
+}
+
+} // namespace
