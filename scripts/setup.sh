@@ -10,7 +10,7 @@ fi
 # Packages installed without their recommendations (the Windows toolchain and Wine are large).
 lean=()
 if [ "${1:-play}" = test ]; then
-  lean+=(g++-mingw-w64-x86-64-posix wine64)
+  lean+=(g++-mingw-w64-x86-64-posix wine64 googletest xdotool x11-utils)
 fi
 
 missing() {

@@ -117,7 +117,9 @@ TEST(Sauvegarde, DeletingTheOnlyRecordLeavesAnEmptyFile) {
 TEST(Sauvegarde, AbsentNamesLeaveTheFileUntouched) {
     scratchDir dir;
     dir.write(storePath, "anna\n2\n");
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    // Whole seconds: Windows keeps file times in 100 ns steps.
+    const fs::file_time_type old = std::chrono::time_point_cast<std::chrono::seconds>(
+        fs::file_time_type::clock::now() - std::chrono::hours(24));
     fs::last_write_time(storePath, old);
     sauvegarde store(storePath);
     store.setLevel("ghost", 5);

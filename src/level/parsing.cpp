@@ -6,7 +6,8 @@
 
 std::vector<std::string> levelListLoader() {
     std::vector<std::string> paths;
-    std::ifstream file("lvl/LevelList");
+    // Binary: Windows' text mode would drop the carriage return that a line keeps on Linux.
+    std::ifstream file("lvl/LevelList", std::ios::binary);
     std::string name;
     while (file && std::getline(file, name))
         paths.push_back("lvl/" + name);

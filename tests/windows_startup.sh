@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The Windows program starts under Wine as a player would start it: its window opens 640 x 480
+# titled "Lumenhall", and Escape held (a real key press through the X server) ends it with
+# status 0. It runs in a fresh copy of the game folder, as unpacked from the zip.
+# Usage: windows_startup.sh <wine runner> <Windows game folder>     (needs DISPLAY: xvfb-run)
+set -u
+runner=$1
+game_dir=$2
+timeout_s=90
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- game output"
+    cat "$work/output.log"
+    exit 1
+}
+
+[ -n "${DISPLAY:-}" ] || { echo "FAIL: no X display (run under xvfb-run)"; exit 1; }
+work=$(mktemp -d)
+pid=
+cleanup() {
+    xdotool keyup Escape 2>/dev/null
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cp -r "$game_dir" "$work/game"
+rm -rf "$work/game/sav" && mkdir "$work/game/sav"
+
+cd "$work/game"
+"$runner" ./lumenhall.exe >"$work/output.log" 2>&1 &
+pid=$!
+start=$SECONDS
+
+# The game's visible window; the game may replace it, so it is looked up afresh each time.
+window() { xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | head -n 1; }
+
+win=
+while [ -z "$win" ]; do
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
+    [ $((SECONDS - start)) -lt $timeout_s ] || fail "no window after ${timeout_s} s"
+    sleep 0.5
+    win=$(window)
+done
+
+title=$(xdotool getwindowname "$win")
+size=$(xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+[ "$title" = "Lumenhall" ] || fail "window title is \"$title\""
+[ "$size" = "640x480" ] || fail "window is $size"
+echo "window \"$title\" $size"
+
+# Hold Escape until the game ends; each window it opens gets the keyboard focus.
+pressed=
+while kill -0 "$pid" 2>/dev/null; do
+    [ $((SECONDS - start)) -lt $timeout_s ] || fail "still running ${timeout_s} s after start"
+    win=$(window)
+    if [ -n "$win" ]; then
+        xdotool windowfocus --sync "$win" 2>/dev/null
+        if [ -z "$pressed" ]; then
+            xdotool keydown Escape
+            pressed=1
+        fi
+    fi
+    sleep 0.2
+done
+wait "$pid"
+status=$?
+pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "Escape held: the game ended with status 0"
