@@ -1,0 +1,191 @@
+#include "shell/font.h"
+#include "text/translation.h"
+
+#include <SFML/Graphics/Text.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <sstream>
+
+// Every text of the three language files must fit where the game draws it, in the game's font.
+// A translator who writes a line too long learns it here, with the line named.
+
+namespace {
+
+// Room for each kind of text, in pixels at the game's text size.
+enum class place {
+    introLine,    // a page of the introduction starts 30 px from the window's left edge
+    textBoxLine,  // a line of a text box starts 5 px inside the 384-pixel box
+    endLine,      // a closing line of the ending: 15 px left of the panel's resting x, 371
+    newGameLabel, // centred on the new-game button
+    dialogLine,   // a line of a message centred in the 384-pixel dialog box
+    deletePrompt, // the question's last line, which the profile name follows
+    answer,       // "yes" and "no", in the dialog box's lower corners
+    namePrompt,   // the grey prompt of the name entry, centred in its frame
+};
+
+constexpr float introWidth = 640 - 2 * 30;   // same margin on the right as on the left
+constexpr float textBoxWidth = 384 - 2 * 5;  // same inset on the right as on the left
+constexpr float endWidth = 640 - 356 - 15;   // from x = 356 to 15 px before the window's edge
+constexpr float newGameWidth = 298 - 2 * 10; // the button's 298-pixel clickable face
+constexpr float dialogWidth = 384 - 2 * 10;
+// The two answer zones (from the box's left edge to 20 px past "yes", from 20 px before "no" to
+// the right edge) must not meet, or one click would answer both.
+constexpr float answersWidth = 384 - 2 * 20;
+// The name entry refuses letters once its label is this wide; before the first letter the label
+// is the prompt, so a wider prompt would let no name be typed at all.
+constexpr float nameEntryLimit = 285;
+// The delete question ends at y = 240 and the box begins at y = 96.
+constexpr float questionHeight = 240 - 96 - 10;
+constexpr float introPageHeight = 480 - 2 * 10; // a page is drawn from y = 10
+
+struct keyPlace {
+    std::wstring key;
+    place where;
+};
+
+// The keys the game looks up, in the order of their use, 81 in all.
+std::vector<keyPlace> gameKeys() {
+    std::vector<keyPlace> keys;
+    keys.push_back({L"newGame", place::newGameLabel});
+    for (const wchar_t* key : {L"confirmDelete1", L"confirmDelete2", L"profileExistAlready"})
+        keys.push_back({key, place::dialogLine});
+    keys.push_back({L"confirmDelete3", place::deletePrompt});
+    keys.push_back({L"yes", place::answer});
+    keys.push_back({L"no", place::answer});
+    keys.push_back({L"enterYourName", place::namePrompt});
+    const int introLines[] = {4, 4, 4, 5, 4};
+    for (int page = 1; page <= 5; ++page)
+        for (int line = 1; line <= introLines[page - 1]; ++line)
+            keys.push_back({L"intro" + std::to_wstring(page * 10 + line), place::introLine});
+    for (int line = 1; line <= 7; ++line)
+        keys.push_back({L"end" + std::to_wstring(line), place::endLine});
+    // The tree's speeches: groups 1 to 11, each of so many lines.
+    const int treeLines[] = {4, 2, 2, 2, 4, 5, 5, 3, 3, 5, 2};
+    for (int group = 1; group <= 11; ++group)
+        for (int line = 1; line <= treeLines[group - 1]; ++line)
+            keys.push_back({L"arbret" + std::to_wstring(group * 10 + line), place::textBoxLine});
+    for (int line = 1; line <= 8; ++line)
+        keys.push_back({L"instruction" + std::to_wstring(line), place::textBoxLine});
+    return keys;
+}
+
+std::string utf8(const std::wstring& text) {
+    const auto bytes = displayString(text).toUtf8();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+sf::FloatRect bounds(const std::wstring& text) {
+    return sf::Text(displayString(text), gameFont(), textSize).getLocalBounds();
+}
+float rightEdge(const std::wstring& text) {
+    const sf::FloatRect box = bounds(text);
+    return box.left + box.width;
+}
+
+// The widest name the name entry lets through: letters are added while the label is narrower
+// than its limit, so the last one may cross it.
+std::wstring widestName() {
+    wchar_t widest = L'W';
+    for (wchar_t c = 33; c < 127; ++c) {
+        if (bounds(std::wstring(1, c)).width > bounds(std::wstring(1, widest)).width)
+            widest = c;
+    }
+    std::wstring name;
+    while (bounds(name).width < nameEntryLimit)
+        name += widest;
+    return name;
+}
+
+class LanguageFile : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(gameFont().getInfo().family.empty()) << "the game's font did not load";
+        path = std::string(LUMENHALL_GAME_DIR) + "/" + languageFile(GetParam());
+        readLanguageFile(path, texts);
+        ASSERT_FALSE(texts.empty()) << path << " is missing or unreadable";
+    }
+    const std::wstring& text(const std::wstring& key) { return texts[key]; }
+
+    std::string path;
+    translationTable texts;
+};
+
+TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
+    const std::vector<keyPlace> keys = gameKeys();
+    ASSERT_EQ(keys.size(), 81u);
+    std::set<std::wstring> expected;
+    for (const keyPlace& k : keys) {
+        expected.insert(k.key);
+        if (!texts.count(k.key)) {
+            ADD_FAILURE() << path << ": missing key " << utf8(k.key);
+            continue;
+        }
+        EXPECT_FALSE(text(k.key).empty()) << path << ": empty text for " << utf8(k.key);
+    }
+    for (const auto& [key, value] : texts)
+        EXPECT_TRUE(expected.count(key)) << path << ": unknown key \"" << utf8(key) << '"';
+}
+
+TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
+    std::ostringstream overflows;
+    auto check = [&](const std::wstring& what, float width, float room) {
+        if (width > room)
+            overflows << "\n  " << utf8(what) << ": " << std::lround(width) << " px, "
+                      << std::lround(room) << " available";
+    };
+    const std::wstring name = widestName();
+    for (const keyPlace& k : gameKeys()) {
+        const std::wstring& line = text(k.key);
+        const std::wstring named = k.key + L" \"" + line + L"\"";
+        switch (k.where) {
+        case place::introLine:
+            check(named, rightEdge(line), introWidth);
+            break;
+        case place::textBoxLine:
+            check(named, rightEdge(line), textBoxWidth);
+            break;
+        case place::endLine:
+            check(named, rightEdge(line), endWidth);
+            break;
+        case place::newGameLabel:
+            check(named, bounds(line).width, newGameWidth);
+            break;
+        case place::dialogLine:
+            check(named, bounds(line).width, dialogWidth);
+            break;
+        case place::deletePrompt:
+            check(named + L" with the widest name", bounds(line + name).width, dialogWidth);
+            break;
+        case place::namePrompt:
+            check(named, bounds(line).width, nameEntryLimit - 1);
+            break;
+        case place::answer:
+            break; // measured as a pair below
+        }
+    }
+    check(L"yes and no side by side", bounds(text(L"yes")).width + bounds(text(L"no")).width,
+          answersWidth - 1);
+
+    const std::wstring question = text(L"confirmDelete1") + L"\n" + text(L"confirmDelete2") +
+                                  L"\n" + text(L"confirmDelete3") + name;
+    check(L"height of the delete question", bounds(question).height, questionHeight);
+    const int introLines[] = {4, 4, 4, 5, 4};
+    for (int page = 1; page <= 5; ++page) {
+        std::wstring joined;
+        for (int line = 1; line <= introLines[page - 1]; ++line)
+            joined += (line > 1 ? L"\n" : L"") + text(L"intro" + std::to_wstring(page * 10 + line));
+        const sf::FloatRect box = bounds(joined);
+        check(L"height of introduction page " + std::to_wstring(page), box.top + box.height,
+              introPageHeight);
+    }
+    EXPECT_TRUE(overflows.str().empty())
+        << path << " has lines that do not fit:" << overflows.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(French, LanguageFile, ::testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(English, LanguageFile, ::testing::Values(1));
+INSTANTIATE_TEST_SUITE_P(German, LanguageFile, ::testing::Values(2));
+
+} // namespace
