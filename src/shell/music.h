@@ -1,16 +1,38 @@
 #pragma once
 
+#include <SFML/Audio/Music.hpp>
+
 #include <string>
 
-// Streamed music with a cross-fade between two slots. The tracks and the fading arrive with the
-// sound work; until then every call is silent.
+// Streamed music with a cross-fade between two slots: the current track fades in while the
+// previous one fades out. Volumes change only in step(), in whole steps of integer arithmetic.
 class backgroundMusic {
   public:
-    void start() {}
-    void changeMusic(const std::string& path, int fadeFrames) {
-        (void)path;
-        (void)fadeFrames;
-    }
-    void setLevel(const std::string& levelPath) { (void)levelPath; }
-    void step() {}
+    // Opens the introduction in slot 0, not looped, at full volume.
+    backgroundMusic();
+    backgroundMusic(const backgroundMusic&) = delete;
+    backgroundMusic& operator=(const backgroundMusic&) = delete;
+
+    // Plays the current slot and stops the other.
+    void start();
+    // Opens `path` looped in the free slot and fades it in over `fadeFrames` frames while the
+    // current track fades out. A fade of 0 frames or fewer switches at once.
+    void changeMusic(const std::string& path, int fadeFrames);
+    // The boss level and the ending have their own tracks; every other level keeps the music.
+    void setLevel(const std::string& levelPath);
+    // Advances a running cross-fade by one frame.
+    void step();
+
+    sf::Music musics[2];
+    int fadeFrame = 100;  // frames of the current cross-fade done so far
+    int fadeLength = 100; // a cross-fade runs while fadeFrame < fadeLength
+    int current = 0;      // slot that plays and fades in
+    int previous = 1;     // slot that fades out; always the other one
+    // Last volume handed to each slot (0 to 100), so the fade can be followed without listening.
+    float volumes[2] = {100.0f, 100.0f};
+    // File opened in each slot; empty while the slot holds nothing playable.
+    std::string tracks[2];
+
+  private:
+    void setVolume(int slot, int volume);
 };

@@ -1,0 +1,223 @@
+#include "shell/ressources.h"
+#include "test_support.h"
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/System/Err.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct decoded {
+    unsigned channels = 0;
+    unsigned rate = 0;
+    std::vector<float> samples; // interleaved, full scale 1
+
+    std::size_t frames() const { return channels ? samples.size() / channels : 0; }
+    double seconds() const { return rate ? double(frames()) / rate : 0.0; }
+    float at(std::size_t frame, unsigned channel) const {
+        return samples[frame * channels + channel];
+    }
+    // Largest change from one frame to the next over [from, to).
+    float largestStep(std::size_t from, std::size_t to) const {
+        float largest = 0.0f;
+        for (std::size_t i = from; i + 1 < to; ++i)
+            for (unsigned c = 0; c < channels; ++c)
+                largest = std::max(largest, std::fabs(at(i + 1, c) - at(i, c)));
+        return largest;
+    }
+    double rms(std::size_t from, std::size_t to) const {
+        double sum = 0.0;
+        for (std::size_t i = from * channels; i < to * channels; ++i)
+            sum += double(samples[i]) * samples[i];
+        return to > from ? std::sqrt(sum / double((to - from) * channels)) : 0.0;
+    }
+};
+
+decoded decode(const std::string& relative) {
+    decoded out;
+    sf::InputSoundFile file;
+    if (!file.openFromFile(std::string(LUMENHALL_GAME_DIR) + "/" + relative))
+        return out;
+    out.channels = file.getChannelCount();
+    out.rate = file.getSampleRate();
+    std::vector<sf::Int16> pcm(static_cast<std::size_t>(file.getSampleCount()));
+    pcm.resize(static_cast<std::size_t>(file.read(pcm.data(), pcm.size())));
+    out.samples.reserve(pcm.size());
+    for (sf::Int16 s : pcm)
+        out.samples.push_back(s / 32768.0f);
+    return out;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct soundFile {
+    const char* path;
+    unsigned channels;
+    double minSeconds, maxSeconds;
+    bool looped;
+};
+
+// Effects are mono, music stereo; everything at 44.1 kHz.
+const soundFile soundFiles[] = {
+    {"snd/electricity.ogg", 1, 0.5, 5.0, true},
+    {"snd/explosion.ogg", 1, 0.3, 3.0, false},
+    {"snd/arrowLauncher.ogg", 1, 0.1, 1.0, false},
+    {"snd/bossSound1.ogg", 1, 0.5, 2.5, false},
+    {"snd/bossSound2.ogg", 1, 0.5, 2.5, false},
+    {"snd/bossSound3.ogg", 1, 0.5, 2.5, false},
+    {"snd/bossSound4.ogg", 1, 0.5, 2.5, false},
+    // Struck every 4 frames at its fastest.
+    {"snd/start.ogg", 1, 0.05, 0.3, false},
+    {"snd/intro.ogg", 2, 60.0, 120.0, false},
+    {"snd/backgroundMusic.ogg", 2, 30.0, 180.0, true},
+    {"snd/actionMusic.ogg", 2, 30.0, 180.0, true},
+    {"snd/end.ogg", 2, 30.0, 180.0, true},
+};
+
+const char* const musicFiles[] = {"snd/intro.ogg", "snd/backgroundMusic.ogg", "snd/actionMusic.ogg",
+                                  "snd/end.ogg"};
+
+TEST(SoundFiles, DecodeWithTheirFormatLengthAndHeadroom) {
+    for (const soundFile& f : soundFiles) {
+        const decoded sound = decode(f.path);
+        ASSERT_GT(sound.frames(), 0u) << f.path;
+        EXPECT_EQ(sound.channels, f.channels) << f.path;
+        EXPECT_EQ(sound.rate, 44100u) << f.path;
+        EXPECT_GE(sound.seconds(), f.minSeconds) << f.path;
+        EXPECT_LE(sound.seconds(), f.maxSeconds) << f.path;
+        float peak = 0.0f;
+        for (float s : sound.samples)
+            peak = std::max(peak, std::fabs(s));
+        // Clear of full scale, and not near-silent either.
+        EXPECT_LT(peak, 0.97f) << f.path;
+        EXPECT_GT(peak, 0.3f) << f.path;
+    }
+}
+
+TEST(SoundFiles, LoopsWrapWithoutAClickOrAGap) {
+    const std::size_t edge = 2205; // 50 ms
+    for (const soundFile& f : soundFiles) {
+        if (!f.looped)
+            continue;
+        const decoded sound = decode(f.path);
+        ASSERT_GT(sound.frames(), 4 * edge) << f.path;
+        const std::size_t last = sound.frames() - 1;
+        float wrap = 0.0f;
+        for (unsigned c = 0; c < sound.channels; ++c)
+            wrap = std::max(wrap, std::fabs(sound.at(0, c) - sound.at(last, c)));
+        // The step over the loop point is no larger than the steps around it.
+        const float around = std::max(sound.largestStep(0, edge),
+                                      sound.largestStep(sound.frames() - edge, sound.frames()));
+        EXPECT_LE(wrap, around * 1.5f + 0.002f) << f.path;
+        // Sound right up to the end and from the very start: no silent stretch at the seam.
+        const double whole = sound.rms(0, sound.frames());
+        EXPECT_GT(sound.rms(0, edge), whole * 0.3) << f.path;
+        EXPECT_GT(sound.rms(sound.frames() - edge, sound.frames()), whole * 0.3) << f.path;
+    }
+}
+
+TEST(SoundFiles, MusicTracksShareOneLoudnessAndFitTheBudget) {
+    std::vector<double> levels;
+    std::uintmax_t bytes = 0;
+    for (const char* path : musicFiles) {
+        const decoded music = decode(path);
+        ASSERT_GT(music.frames(), 0u) << path;
+        levels.push_back(music.rms(0, music.frames()));
+        bytes += std::filesystem::file_size(std::string(LUMENHALL_GAME_DIR) + "/" + path);
+    }
+    const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
+    EXPECT_LT(20.0 * std::log10(*loudest / *quietest), 2.0);
+    EXPECT_GT(*quietest, 0.05);
+    EXPECT_LT(bytes, 10u * 1000 * 1000);
+}
+
+TEST(SoundFiles, FourDistinctBossSounds) {
+    std::vector<decoded> sounds;
+    for (int i = 1; i <= 4; ++i)
+        sounds.push_back(decode("snd/bossSound" + std::to_string(i) + ".ogg"));
+    for (std::size_t a = 0; a < sounds.size(); ++a)
+        for (std::size_t b = a + 1; b < sounds.size(); ++b) {
+            const std::size_t frames = std::min(sounds[a].frames(), sounds[b].frames());
+            double difference = 0.0;
+            for (std::size_t i = 0; i < frames; ++i)
+                difference += std::pow(sounds[a].samples[i] - sounds[b].samples[i], 2);
+            EXPECT_GT(std::sqrt(difference / frames), 0.05) << a + 1 << " and " << b + 1;
+        }
+}
+
+TEST(SoundFiles, DrumBeatIsOverBeforeTheNextStrike) {
+    const decoded drum = decode("snd/start.ogg");
+    ASSERT_GT(drum.frames(), 0u);
+    const std::size_t fourFrames = drum.rate * 4 / 30;
+    const double early = drum.rms(0, std::min(fourFrames, drum.frames()));
+    const double late = drum.rms(std::min(fourFrames, drum.frames()), drum.frames());
+    EXPECT_LT(late, early * 0.2);
+    // The strike comes at once.
+    EXPECT_GT(drum.rms(0, drum.rate / 50), 0.1);
+}
+
+// Under OpenAL's null output the registry loads every buffer and each one plays.
+TEST(SoundRegistry, LoadsAndPlaysEveryBuffer) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(LUMENHALL_GAME_DIR);
+    initRessource();
+    std::filesystem::current_path(previous);
+    std::stringstream errors;
+    std::streambuf* previousErr = sf::err().rdbuf(errors.rdbuf());
+    ASSERT_EQ(soundTable().size(), 8u);
+    for (const soundEntry& entry : soundTable()) {
+        const decoded file = decode(entry.path);
+        EXPECT_EQ(entry.buffer->getSampleCount(), file.samples.size()) << entry.path;
+        EXPECT_EQ(entry.buffer->getChannelCount(), 1u) << entry.path;
+        sf::Sound sound(*entry.buffer);
+        sound.setLoop(entry.buffer == &SB_electricity);
+        sound.play();
+        EXPECT_EQ(sound.getStatus(), sf::Sound::Playing) << entry.path;
+    }
+    sf::err().rdbuf(previousErr);
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST(SoundRegistry, MissingSoundLeavesOnlyThatBufferEmpty) {
+    // A copy of the game's sounds with one file gone; the images are absent altogether.
+    std::stringstream errors;
+    {
+        scratchDir scratch;
+        for (const soundEntry& entry : soundTable())
+            if (entry.buffer != &SB_boss[2])
+                scratch.write(entry.path,
+                              readFile(std::string(LUMENHALL_GAME_DIR) + "/" + entry.path));
+        std::streambuf* previousErr = sf::err().rdbuf(errors.rdbuf());
+        initRessource();
+        sf::err().rdbuf(previousErr);
+    }
+    EXPECT_NE(errors.str().find("bossSound3.ogg"), std::string::npos);
+    for (const soundEntry& entry : soundTable()) {
+        if (entry.buffer == &SB_boss[2])
+            EXPECT_EQ(entry.buffer->getSampleCount(), 0u);
+        else
+            EXPECT_GT(entry.buffer->getSampleCount(), 0u) << entry.path;
+    }
+    // Leave the registry as the other tests expect it.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(LUMENHALL_GAME_DIR);
+    initRessource();
+    std::filesystem::current_path(previous);
+}
+
+} // namespace
