@@ -1,24 +1,19 @@
 #include "dsp.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace snd {
 
+float sineTable[sineTableSize + 1];
+
 namespace {
 
-constexpr int sineTableSize = 4096;
-
-const std::array<float, sineTableSize + 1>& sineTable() {
-    static const std::array<float, sineTableSize + 1> table = [] {
-        std::array<float, sineTableSize + 1> t{};
-        for (int i = 0; i <= sineTableSize; ++i)
-            t[i] = static_cast<float>(std::sin(2.0 * pi * i / sineTableSize));
-        return t;
-    }();
-    return table;
-}
+[[maybe_unused]] const bool sineTableFilled = [] {
+    for (int i = 0; i <= sineTableSize; ++i)
+        sineTable[i] = static_cast<float>(std::sin(2.0 * pi * i / sineTableSize));
+    return true;
+}();
 
 // Runs `body(frame, keep)` over every frame; a looped buffer is walked twice and only the second
 // pass is kept, so stateful effects start the loop in the state its end leaves.
@@ -67,37 +62,12 @@ class allpass {
 
 } // namespace
 
-float sine(double phase) {
-    const double p = phase - std::floor(phase);
-    const double position = p * sineTableSize;
-    const int i = static_cast<int>(position);
-    const float frac = static_cast<float>(position - i);
-    const auto& t = sineTable();
-    return t[i] + (t[i + 1] - t[i]) * frac;
-}
-
 double midiToHz(double midi) {
     return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
 }
 
 double dbToGain(double db) {
     return std::pow(10.0, db / 20.0);
-}
-
-float sawOscillator::next(double hz) {
-    const double dt = hz / sampleRate;
-    double value = 2.0 * phase - 1.0;
-    if (phase < dt) {
-        const double t = phase / dt;
-        value -= t + t - t * t - 1.0;
-    } else if (phase > 1.0 - dt) {
-        const double t = (phase - 1.0) / dt;
-        value -= t * t + t + t + 1.0;
-    }
-    phase += dt;
-    if (phase >= 1.0)
-        phase -= 1.0;
-    return static_cast<float>(value);
 }
 
 void stateVariableFilter::set(double cutoffHz, double q) {
@@ -107,15 +77,6 @@ void stateVariableFilter::set(double cutoffHz, double q) {
     a1 = 1.0 / (1.0 + g * (g + k));
     a2 = g * a1;
     a3 = g * a2;
-}
-
-stateVariableFilter::outputs stateVariableFilter::process(float in) {
-    const double v3 = in - ic2;
-    const double v1 = a1 * ic1 + a2 * v3;
-    const double v2 = ic2 + a2 * ic1 + a3 * v3;
-    ic1 = 2.0 * v1 - ic1;
-    ic2 = 2.0 * v2 - ic2;
-    return {static_cast<float>(v2), static_cast<float>(v1), static_cast<float>(in - k * v1 - v2)};
 }
 
 void onePoleLowpass::set(double cutoffHz) {

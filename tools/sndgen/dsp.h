@@ -12,8 +12,22 @@ namespace snd {
 constexpr int sampleRate = 44100;
 constexpr double pi = 3.14159265358979323846;
 
-// One period of a sine, phase in cycles (any real number).
-float sine(double phase);
+constexpr int sineTableSize = 4096;
+// One period of a sine and its first sample again, for interpolation; filled at start-up.
+extern float sineTable[sineTableSize + 1];
+
+// sin(2 pi phase) from the table, phase in cycles (any real number).
+inline float sine(double phase) {
+    double p = phase - static_cast<double>(static_cast<long long>(phase));
+    if (p < 0.0)
+        p += 1.0;
+    const double position = p * sineTableSize;
+    int i = static_cast<int>(position);
+    const float frac = static_cast<float>(position - i);
+    if (i >= sineTableSize)
+        i = 0;
+    return sineTable[i] + (sineTable[i + 1] - sineTable[i]) * frac;
+}
 double midiToHz(double midi);
 double dbToGain(double db);
 
@@ -74,6 +88,31 @@ class onePoleLowpass {
     double coefficient = 1.0;
     double state = 0.0;
 };
+
+inline float sawOscillator::next(double hz) {
+    const double dt = hz / sampleRate;
+    double value = 2.0 * phase - 1.0;
+    if (phase < dt) {
+        const double t = phase / dt;
+        value -= t + t - t * t - 1.0;
+    } else if (phase > 1.0 - dt) {
+        const double t = (phase - 1.0) / dt;
+        value -= t * t + t + t + 1.0;
+    }
+    phase += dt;
+    if (phase >= 1.0)
+        phase -= 1.0;
+    return static_cast<float>(value);
+}
+
+inline stateVariableFilter::outputs stateVariableFilter::process(float in) {
+    const double v3 = in - ic2;
+    const double v1 = a1 * ic1 + a2 * v3;
+    const double v2 = ic2 + a2 * ic1 + a3 * v3;
+    ic1 = 2.0 * v1 - ic1;
+    ic2 = 2.0 * v2 - ic2;
+    return {static_cast<float>(v2), static_cast<float>(v1), static_cast<float>(in - k * v1 - v2)};
+}
 
 struct stereoBuffer {
     std::vector<float> left, right;

@@ -65,16 +65,25 @@ std::vector<float> pluck(double hz, double hold, float velocity) {
     const double length = std::min(decay * 5.0, hold + decay * 3.0);
     std::vector<float> out(framesFor(length));
     const double fadeFrom = length - 0.05;
+    // Exponential decays kept as running products.
+    const double ringStep = std::exp(-1.0 / (decay * sampleRate));
+    const double brightStep = std::exp(-1.0 / (0.09 * sampleRate));
+    const double edgeStep = std::exp(-1.0 / (0.05 * sampleRate));
+    double ring = 1.0, bright = 1.0, edge = 1.0;
+    const double strikeIndex = 0.22 * velocity + 0.08;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        const double index = (0.22 * velocity + 0.08) * std::exp(-t / 0.09) + 0.03;
+        const double index = strikeIndex * bright + 0.03;
         const float modulator = sine(t * hz * 2.0);
         const float tone = sine(t * hz + index * modulator) +
-                           0.15f * sine(t * hz * 3.0) * static_cast<float>(std::exp(-t / 0.05));
-        double env = std::exp(-t / decay) * std::min(1.0, t / 0.003);
+                           0.15f * sine(t * hz * 3.0) * static_cast<float>(edge);
+        double env = ring * std::min(1.0, t / 0.003);
         if (t > fadeFrom)
             env *= std::max(0.0, (length - t) / 0.05);
         out[i] = tone * static_cast<float>(env) * velocity * 0.5f;
+        ring *= ringStep;
+        bright *= brightStep;
+        edge *= edgeStep;
     }
     return out;
 }
@@ -92,19 +101,30 @@ std::vector<float> bell(double hz, float velocity, std::uint32_t variant) {
     noiseSource random(variant * 747796405u + 3u);
     stateVariableFilter strike;
     strike.set(std::min(hz * 6.0, 9000.0), 1.5);
+    // Partials under the Nyquist limit, each with its running amplitude and per-frame decay.
+    struct ringing {
+        double ratio, amplitude, step;
+    };
+    std::vector<ringing> ring;
+    for (const partial& p : partials)
+        if (hz * p.ratio < sampleRate * 0.45)
+            ring.push_back(
+                {p.ratio, p.amplitude, std::exp(-1.0 / (p.decay * decayScale * sampleRate))});
+    const double clickStep = std::exp(-1.0 / (0.004 * sampleRate));
+    double click = 1.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         double s = 0.0;
-        for (const partial& p : partials) {
-            if (hz * p.ratio > sampleRate * 0.45)
-                continue;
-            s += p.amplitude * std::exp(-t / (p.decay * decayScale)) * sine(t * hz * p.ratio);
+        for (ringing& r : ring) {
+            s += r.amplitude * sine(t * hz * r.ratio);
+            r.amplitude *= r.step;
         }
-        const float click = strike.band(random.white()) * static_cast<float>(std::exp(-t / 0.004));
+        const float strikeNoise = strike.band(random.white()) * static_cast<float>(click);
+        click *= clickStep;
         double env = std::min(1.0, t / 0.002);
         if (t > length - 0.1)
             env *= std::max(0.0, (length - t) / 0.1);
-        out[i] = static_cast<float>((s * 0.45 + click * 0.15) * env) * velocity;
+        out[i] = static_cast<float>((s * 0.45 + strikeNoise * 0.15) * env) * velocity;
     }
     return out;
 }

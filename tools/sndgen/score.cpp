@@ -1,8 +1,10 @@
 #include "score.h"
 
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace snd {
 
@@ -100,19 +102,37 @@ stereoBuffer render(const song& piece) {
     reverbBus.resize(frames);
     delayBus.resize(frames);
 
-    std::uint32_t variant = 1;
-    for (const part& p : piece.parts) {
+    // A pitched note played again the same way is the same sound: render it once. Drums draw
+    // fresh noise for every hit, and are cheap.
+    std::map<std::tuple<int, int, long, int, std::uint32_t>, std::vector<float>> rendered;
+    std::uint32_t hit = 1000;
+    for (std::size_t partIndex = 0; partIndex < piece.parts.size(); ++partIndex) {
+        const part& p = piece.parts[partIndex];
+        const bool pitched = p.kind == instrument::pad || p.kind == instrument::pluck ||
+                             p.kind == instrument::bell || p.kind == instrument::lead ||
+                             p.kind == instrument::bass;
         int index = 0;
         for (const noteEvent& note : p.notes) {
             const std::size_t start =
                 static_cast<std::size_t>(std::lround(note.beat * secondsPerBeat * sampleRate));
             const double hz = midiToHz(note.midi);
-            const double hold = note.beats * secondsPerBeat;
+            const long holdFrames = std::lround(note.beats * secondsPerBeat * sampleRate);
+            const double hold = static_cast<double>(holdFrames) / sampleRate;
             const float alternate = (index++ % 2 == 0 ? -1.0f : 1.0f) * p.panSpread;
             const int sides = p.wide ? 2 : 1;
             for (int side = 0; side < sides; ++side) {
-                const std::vector<float> voice =
-                    renderVoice(p.kind, hz, hold, note.velocity, variant++);
+                const std::uint32_t variant =
+                    pitched ? static_cast<std::uint32_t>(partIndex * 2 + side + 1) : hit++;
+                const auto key =
+                    std::make_tuple(static_cast<int>(p.kind), note.midi, holdFrames,
+                                    static_cast<int>(std::lround(note.velocity * 1000)), variant);
+                auto found = rendered.find(key);
+                if (found == rendered.end()) {
+                    found =
+                        rendered.emplace(key, renderVoice(p.kind, hz, hold, note.velocity, variant))
+                            .first;
+                }
+                const std::vector<float>& voice = found->second;
                 const float pan = p.wide ? (side == 0 ? -0.7f : 0.7f) : p.pan + alternate;
                 const float gain = p.gain / (p.wide ? 1.4f : 1.0f);
                 dry.addMono(voice, start, gain, pan, piece.looped);
@@ -120,6 +140,8 @@ stereoBuffer render(const song& piece) {
                     reverbBus.addMono(voice, start, gain * p.reverbSend, pan, piece.looped);
                 if (p.delaySend > 0.0f)
                     delayBus.addMono(voice, start, gain * p.delaySend, pan, piece.looped);
+                if (!pitched)
+                    rendered.erase(found);
             }
         }
     }
