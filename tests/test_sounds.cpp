@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ struct decoded {
     }
 };
 
-decoded decode(const std::string& relative) {
+decoded decodeFile(const std::string& relative) {
     decoded out;
     sf::InputSoundFile file;
     if (!file.openFromFile(std::string(LUMENHALL_GAME_DIR) + "/" + relative))
@@ -58,6 +59,15 @@ decoded decode(const std::string& relative) {
     for (sf::Int16 s : pcm)
         out.samples.push_back(s / 32768.0f);
     return out;
+}
+
+// Each file is decoded once for the whole suite: the music is minutes of it.
+const decoded& decode(const std::string& relative) {
+    static std::map<std::string, decoded> files;
+    auto found = files.find(relative);
+    if (found == files.end())
+        found = files.emplace(relative, decodeFile(relative)).first;
+    return found->second;
 }
 
 std::string readFile(const std::string& path) {
@@ -94,7 +104,7 @@ const char* const musicFiles[] = {"snd/intro.ogg", "snd/backgroundMusic.ogg", "s
 
 TEST(SoundFiles, DecodeWithTheirFormatLengthAndHeadroom) {
     for (const soundFile& f : soundFiles) {
-        const decoded sound = decode(f.path);
+        const decoded& sound = decode(f.path);
         ASSERT_GT(sound.frames(), 0u) << f.path;
         EXPECT_EQ(sound.channels, f.channels) << f.path;
         EXPECT_EQ(sound.rate, 44100u) << f.path;
@@ -114,7 +124,7 @@ TEST(SoundFiles, LoopsWrapWithoutAClickOrAGap) {
     for (const soundFile& f : soundFiles) {
         if (!f.looped)
             continue;
-        const decoded sound = decode(f.path);
+        const decoded& sound = decode(f.path);
         ASSERT_GT(sound.frames(), 4 * edge) << f.path;
         const std::size_t last = sound.frames() - 1;
         float wrap = 0.0f;
@@ -135,7 +145,7 @@ TEST(SoundFiles, MusicTracksShareOneLoudnessAndFitTheBudget) {
     std::vector<double> levels;
     std::uintmax_t bytes = 0;
     for (const char* path : musicFiles) {
-        const decoded music = decode(path);
+        const decoded& music = decode(path);
         ASSERT_GT(music.frames(), 0u) << path;
         levels.push_back(music.rms(0, music.frames()));
         bytes += std::filesystem::file_size(std::string(LUMENHALL_GAME_DIR) + "/" + path);
@@ -161,7 +171,7 @@ TEST(SoundFiles, FourDistinctBossSounds) {
 }
 
 TEST(SoundFiles, DrumBeatIsOverBeforeTheNextStrike) {
-    const decoded drum = decode("snd/start.ogg");
+    const decoded& drum = decode("snd/start.ogg");
     ASSERT_GT(drum.frames(), 0u);
     const std::size_t fourFrames = drum.rate * 4 / 30;
     const double early = drum.rms(0, std::min(fourFrames, drum.frames()));
@@ -181,7 +191,7 @@ TEST(SoundRegistry, LoadsAndPlaysEveryBuffer) {
     std::streambuf* previousErr = sf::err().rdbuf(errors.rdbuf());
     ASSERT_EQ(soundTable().size(), 8u);
     for (const soundEntry& entry : soundTable()) {
-        const decoded file = decode(entry.path);
+        const decoded& file = decode(entry.path);
         EXPECT_EQ(entry.buffer->getSampleCount(), file.samples.size()) << entry.path;
         EXPECT_EQ(entry.buffer->getChannelCount(), 1u) << entry.path;
         sf::Sound sound(*entry.buffer);
