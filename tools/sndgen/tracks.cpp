@@ -18,7 +18,11 @@ const char* const bridge =
     "F#5/1 D5/1 B4/1.5 C#5/0.5  D5/2 B4/1 G4/1  G4/1 B4/1 E5/1 D5/1 "
     "D5/2 C#5/2";
 
-// Eight bars: I, vi, IV, V with the suspension resolving halfway through the last bar.
+// Four bars: I, vi, IV, V with the suspension resolving halfway through the last bar.
+const char* const padHalfVerse =
+    "F#3+A3+C#4+E4/4 F#3+A3+D4+E4/4 G3+B3+D4+F#4/4 A3+D4+E4/2 A3+C#4+E4/2";
+const char* const bassHalfVerse = "D2/4 B1/4 G1/4 A1/4";
+// The same four bars twice.
 const char* const padVerse = "F#3+A3+C#4+E4/4 F#3+A3+D4+E4/4 G3+B3+D4+F#4/4 A3+D4+E4/2 A3+C#4+E4/2 "
                              "F#3+A3+C#4+E4/4 F#3+A3+D4+E4/4 G3+B3+D4+F#4/4 A3+D4+E4/2 A3+C#4+E4/2";
 const char* const bassVerse = "D2/4 B1/4 G1/4 A1/4 D2/4 B1/4 G1/4 A1/4";
@@ -126,9 +130,9 @@ song introSong() {
     // Bars 0-3 pads and the first notes of the theme; 4-11 the arpeggio and the theme on the bells;
     // 12-19 the theme sung by the lead over a soft beat; 20-27 the bridge; 28-31 the theme's end
     // on the bells; 32-33 the last chord rings.
-    addLine(pad.notes, 0, "F#3+A3+C#4+E4/4 F#3+A3+D4+E4/4 G3+B3+D4+F#4/4 A3+D4+E4/2 A3+C#4+E4/2",
-            0.8f);
-    for (int section : {4, 12, 28})
+    for (int section : {0, 28})
+        addLine(pad.notes, section * 4, padHalfVerse, 0.8f);
+    for (int section : {4, 12})
         addLine(pad.notes, section * 4, padVerse, 0.8f);
     addLine(pad.notes, 20 * 4, padBridge, 0.8f);
     addLine(pad.notes, 32 * 4, "D3+A3+C#4+E4+F#4/6", 0.8f);
@@ -141,14 +145,14 @@ song introSong() {
             0.8f);
     addLine(lead.notes, 12 * 4, theme, 0.8f);
     addLine(lead.notes, 20 * 4, bridge, 0.8f);
-    for (int section : {4, 12, 28})
-        addArpeggio(arp.notes, section * 4, twice(arpVerse), 4, arpUpDown, 0.5, 0.5,
-                    section == 4 ? 0.55f : 0.7f);
+    addArpeggio(arp.notes, 4 * 4, twice(arpVerse), 4, arpUpDown, 0.5, 0.5, 0.55f);
+    addArpeggio(arp.notes, 12 * 4, twice(arpVerse), 4, arpUpDown, 0.5, 0.5, 0.7f);
+    addArpeggio(arp.notes, 28 * 4, arpVerse, 4, arpUpDown, 0.5, 0.5, 0.7f);
     addArpeggio(arp.notes, 20 * 4, arpBridge, 4, arpUpDown, 0.5, 0.5, 0.7f);
     addArpeggio(arp.notes, 32 * 4, {"D4+A4+C#5+E5"}, 4, {0, 1, 2, 3, 4, 5, 6, 7}, 0.5, 0.5, 0.5f);
-    for (int section : {12, 28})
-        addLine(bass.notes, section * 4, bassVerse, 0.8f);
-    addLine(bass.notes, 8 * 4, "D2/4 B1/4 G1/4 A1/4", 0.6f);
+    addLine(bass.notes, 12 * 4, bassVerse, 0.8f);
+    addLine(bass.notes, 8 * 4, bassHalfVerse, 0.6f);
+    addLine(bass.notes, 28 * 4, bassHalfVerse, 0.8f);
     addLine(bass.notes, 20 * 4, bassBridge, 0.8f);
     addLine(bass.notes, 32 * 4, "D2/6", 0.8f);
 
