@@ -1,0 +1,41 @@
+#pragma once
+
+#include "canvas.h"
+#include "palette.h"
+
+#include <string>
+#include <vector>
+
+// One picture of the game: its path under the game folder and how to draw it.
+struct artwork {
+    std::string path;
+    canvas (*draw)();
+};
+
+std::vector<artwork> objectArt();
+std::vector<artwork> spriteArt();
+std::vector<artwork> particleArt();
+std::vector<artwork> decorArt();
+std::vector<artwork> screenArt();
+std::vector<artwork> treeArt();
+
+// Shared pieces.
+canvas heroSprite(bool facingLeft);
+// The wall stone at a pixel of a pattern that repeats every `period` pixels both ways.
+rgba wallStone(int x, int y, int period, uint32_t seed);
+// A stone slab with a lit upper-left bevel, for platforms, pillars and launchers.
+void stoneSlab(canvas& c, area box, float corner, uint32_t seed);
+// A soft additive light (black outside) of the given colour and radius at a point.
+void addLight(canvas& c, vec2 at, float radius, rgba colour, float strength);
+// Shading of a round metal rod seen from the side: t across its width, 0..1.
+rgba metalAcross(float t);
+
+// Living things, all lit from the upper left. `light` below 1 darkens them into the foreground
+// shadow.
+void branch(canvas& c, vec2 a, vec2 ctrl, vec2 b, float r0, float r1, uint32_t seed,
+            float light = 1);
+void leafCluster(canvas& c, vec2 centre, float radius, int count, uint32_t seed, float light = 1);
+void treeCrown(canvas& c, vec2 centre, vec2 radii, uint32_t seed, int lights);
+// The great tree: roots, trunk and a crown full of small lights, standing on `foot`.
+void greatTree(canvas& c, vec2 foot, float height, uint32_t seed, int lights);
+void fireflies(canvas& c, area box, int count, uint32_t seed, rgba colour);

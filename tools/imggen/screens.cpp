@@ -1,0 +1,621 @@
+// The screens around the levels: the title picture, the profile screen's buttons, flags and
+// input frame, the key hints, the closing panel and the credits.
+
+#include "art.h"
+#include "font.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const float pi = 3.14159265f;
+
+rgba bronze(float t) {
+    return ramp({pal::bark1, pal::ember, pal::amber, pal::gold, pal::glow}, t);
+}
+
+// ---- The name of the game, in our own round letters --------------------------------------
+
+// Letters are strokes on a grid where capitals are 100 high and the x-height is 62.
+struct stroke {
+    enum kind { segment, arc } type;
+    vec2 a, b; // segment ends, or arc centre and (radius, unused)
+    float a0 = 0, a1 = 0;
+};
+
+struct letter {
+    std::vector<stroke> strokes;
+    float advance;
+};
+
+stroke seg(float x0, float y0, float x1, float y1) {
+    return {stroke::segment, {x0, y0}, {x1, y1}};
+}
+stroke arc(float cx, float cy, float r, float a0, float a1) {
+    return {stroke::arc, {cx, cy}, {r, 0}, a0, a1};
+}
+
+letter letterFor(char ch) {
+    const float top = 0, xh = 38, base = 100;
+    switch (ch) {
+    case 'L':
+        return {{seg(0, top, 0, base), seg(0, base, 48, base)}, 66};
+    case 'u':
+        return {{seg(0, xh, 0, 78), arc(22, 78, 22, 0, pi), seg(44, xh, 44, base)}, 70};
+    case 'm':
+        return {{seg(0, xh + 6, 0, base), arc(19, 57, 19, pi, 2 * pi), seg(38, 57, 38, base),
+                 arc(57, 57, 19, pi, 2 * pi), seg(76, 57, 76, base)},
+                102};
+    case 'e':
+        return {{seg(0, 69, 50, 69), arc(25, 69, 25, 0.8f, 2 * pi)}, 72};
+    case 'n':
+        return {{seg(0, xh + 6, 0, base), arc(22, 60, 22, pi, 2 * pi), seg(44, 60, 44, base)}, 70};
+    case 'h':
+        return {{seg(0, top, 0, base), arc(22, 60, 22, pi, 2 * pi), seg(44, 60, 44, base)}, 70};
+    case 'a':
+        return {{arc(22, 69, 22, 0, 2 * pi), seg(44, xh + 8, 44, base)}, 70};
+    case 'l':
+        return {{seg(0, top, 0, base)}, 30};
+    default:
+        return {{}, 40};
+    }
+}
+
+// Signed distance to the word set at (x, y) with capital height `size` and stroke half-width.
+struct word {
+    std::vector<stroke> strokes; // already placed and scaled
+    float width = 0, height = 0;
+    float halfWidth = 0;
+
+    word(const std::string& text, vec2 at, float size, float weight) {
+        float k = size / 100, pen = 0;
+        halfWidth = weight * k;
+        for (char ch : text) {
+            letter l = letterFor(ch);
+            for (stroke s : l.strokes) {
+                if (s.type == stroke::segment) {
+                    s.a = at + vec2{pen + s.a.x, s.a.y} * k;
+                    s.b = at + vec2{pen + s.b.x, s.b.y} * k;
+                } else {
+                    s.a = at + vec2{pen + s.a.x, s.a.y} * k;
+                    s.b.x *= k;
+                }
+                strokes.push_back(s);
+            }
+            pen += l.advance;
+        }
+        width = (pen - 26) * k;
+        height = size;
+    }
+
+    float sdf(vec2 p) const {
+        float d = 1e9f;
+        for (const stroke& s : strokes)
+            d = std::min(d, s.type == stroke::segment
+                                ? sdSegment(p, s.a, s.b, halfWidth)
+                                : sdArc(p, s.a, s.b.x, halfWidth, s.a0, s.a1));
+        return d;
+    }
+};
+
+// Gold letters with a bevel lit from the upper left, a dark rim, a glow and a cast shadow.
+void drawTitle(canvas& c, const std::string& text, float centreX, float top, float size,
+               float weight, float glowStrength) {
+    word probe(text, {0, 0}, size, weight);
+    word w(text, {centreX - probe.width / 2, top}, size, weight);
+    float margin = w.halfWidth + 24;
+    area box{int(centreX - w.width / 2 - margin), int(top - margin),
+             int(centreX + w.width / 2 + margin), int(top + size + margin)};
+    int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+    std::vector<float> dist(static_cast<size_t>(bw) * bh);
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x)
+            dist[y * bw + x] = w.sdf({box.x0 + x + 0.5f, box.y0 + y + 0.5f});
+    auto at = [&](int x, int y) {
+        x = std::clamp(x - box.x0, 0, bw - 1);
+        y = std::clamp(y - box.y0, 0, bh - 1);
+        return dist[y * bw + x];
+    };
+    // Glow and shadow from the letters' shape, blurred.
+    std::vector<float> mask(dist.size());
+    for (size_t i = 0; i < dist.size(); ++i)
+        mask[i] = clamp01(0.5f - dist[i] + 3);
+    std::vector<float> soft = blurred(mask, bw, bh, std::max(2, int(size / 10)), false);
+    int shift = std::max(2, int(size / 22));
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x) {
+            int sx = std::clamp(x - shift, 0, bw - 1), sy = std::clamp(y - shift, 0, bh - 1);
+            c.put(box.x0 + x, box.y0 + y, pal::ink, 0.75f * soft[sy * bw + sx]);
+            c.put(box.x0 + x, box.y0 + y, pal::gold, glowStrength * soft[y * bw + x], blend::add);
+        }
+    float rim = std::max(1.5f, size / 28);
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            float d = at(x, y);
+            float cover = clamp01(0.5f - (d - rim));
+            if (cover <= 0)
+                continue;
+            rgba col = pal::ink;
+            if (d < 0) {
+                vec2 n{at(x + 1, y) - at(x - 1, y), at(x, y + 1) - at(x, y - 1)};
+                float len = length(n);
+                n = len > 0 ? n * (1 / len) : vec2{};
+                float depth = clamp01(-d / w.halfWidth);
+                float v = clamp01((y - top) / size);
+                rgba face = ramp({pal::cream, pal::glow, pal::gold, pal::amber}, 0.15f + 0.8f * v);
+                float facing = dot(n, pal::light); // the outward normal
+                float edge = 1 - smoothstep(0, 0.55f, depth);
+                if (facing > 0)
+                    face = mix(face, pal::white, edge * facing);
+                else
+                    face = mix(face, pal::ember, edge * -facing * 0.8f);
+                col = mix(pal::ink, face, clamp01(0.5f - d));
+            }
+            c.put(x, y, col, cover);
+        }
+}
+
+// ---- Title picture ---------------------------------------------------------------------------
+
+void stoneWallBackdrop(canvas& c, int floorY) {
+    for (int y = 0; y < floorY; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            float v = float(y) / floorY;
+            rgba base = ramp({pal::dusk0, rgb8(22, 24, 52), rgb8(34, 34, 70)}, v);
+            // Large faint stone courses of the far wall.
+            int row = y / 40, yin = y % 40;
+            int xin = (x + (row % 2) * 36) % 72;
+            float joint = (yin == 0 || xin == 0) ? 0.75f : 1;
+            float grain = fbm(x / 18.f, y / 18.f, 4, 901);
+            base = shade(base, joint * (0.85f + 0.3f * grain));
+            c.at(x, y) = base;
+        }
+}
+
+void floorBand(canvas& c, int floorY) {
+    for (int y = floorY; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            rgba s = wallStone(x, y - floorY, 32, 1701);
+            float depth = float(y - floorY) / (c.h - floorY);
+            rgba col = mix(s, pal::stone0, 0.35f + 0.3f * depth);
+            if (y == floorY)
+                col = pal::stone4;
+            else if (y == floorY + 1)
+                col = mix(col, pal::stone3, 0.6f);
+            c.at(x, y) = col;
+        }
+}
+
+// A column: dark, with its left side catching the window light.
+void column(canvas& c, float x0, float x1, float top, float bottom, float rimLight) {
+    for (int y = int(top); y < int(bottom); ++y)
+        for (int x = int(x0); x < int(x1); ++x) {
+            float t = (x + 0.5f - x0) / (x1 - x0);
+            rgba col = ramp({pal::stone3, pal::stone1, pal::stone0, pal::ink}, t);
+            int flute = (x - int(x0)) % 9;
+            if (flute == 0)
+                col = shade(col, 0.7f);
+            col = mix(col, pal::gold, rimLight * std::max(0.f, 1 - t * 6) * 0.6f);
+            c.put(x, y, col);
+        }
+    for (float y : {top, bottom - 14})
+        fill(
+            c,
+            [=](vec2 p) {
+                return sdBox(p, {(x0 + x1) / 2, y + 7}, {(x1 - x0) / 2 + 8, 7}, 2);
+            },
+            [=](vec2 p) {
+                float t = (p.x - x0 + 8) / (x1 - x0 + 16);
+                return ramp({pal::stone4, pal::stone2, pal::stone0}, t);
+            });
+}
+
+canvas accueil() {
+    const int w = 640, h = 480, floorY = 396;
+    canvas c(w, h);
+    stoneWallBackdrop(c, floorY);
+    floorBand(c, floorY);
+
+    // The great window high on the left, where the light comes from.
+    const vec2 window{112, 178};
+    auto arch = [=](vec2 p) {
+        float body = sdBox(p, {window.x, window.y + 40}, {44, 80}, 0);
+        float topArc = sdCircle(p, {window.x, window.y - 40}, 44);
+        return std::min(body, topArc);
+    };
+    fill(
+        c, [&](vec2 p) { return arch(p) - 8; },
+        [](vec2 p) {
+            return ramp({pal::stone4, pal::stone2, pal::stone1}, clamp01((p.x - 60) / 110));
+        });
+    fill(c, arch, [=](vec2 p) {
+        float v = clamp01((p.y - (window.y - 84)) / 204);
+        return ramp({pal::white, pal::cream, pal::glow, pal::gold}, v);
+    });
+    for (float x : {window.x - 15, window.x + 15})
+        fill(
+            c,
+            [=](vec2 p) {
+                return sdSegment(p, {x, window.y - 78}, {x, window.y + 120}, 2.2f);
+            },
+            withAlpha(pal::bark2, 0.9f));
+    fill(
+        c,
+        [=](vec2 p) {
+            return sdSegment(p, {window.x - 44, window.y + 10}, {window.x + 44, window.y + 10},
+                             2.2f);
+        },
+        withAlpha(pal::bark2, 0.9f));
+    addLight(c, window, 190, pal::gold, 0.35f);
+
+    addLight(c, {440, 200}, 150, pal::gold, 0.18f);
+    greatTree(c, {440, float(floorY)}, 268, 930, 170);
+
+    column(c, 0, 46, 0, floorY, 1);
+    column(c, 594, 640, 0, floorY, 0.4f);
+
+    // Shafts of light, falling from the window to the lower right.
+    const vec2 dir{0.62f, 0.78f};
+    const vec2 across{-dir.y, dir.x};
+    auto beamAt = [=](vec2 p) {
+        vec2 q = p - window;
+        float along = dot(q, dir), side = dot(q, across);
+        if (along < 0)
+            return 0.f;
+        float spread = 50 + along * 0.32f;
+        return std::exp(-(side * side) / (spread * spread)) * std::exp(-along / 420);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            vec2 p{x + 0.5f, y + 0.5f};
+            vec2 q = p - window;
+            float along = dot(q, dir), side = dot(q, across);
+            float rays =
+                0.55f + 0.45f * noise(side / (8 + std::max(0.f, along) * 0.05f), 0.5f, 950);
+            float k = beamAt(p) * rays * 0.33f;
+            if (y >= floorY)
+                k *= 0.55f;
+            c.put(x, y, pal::glow, k, blend::add);
+        }
+    // Where the light lands on the floor.
+    for (int y = floorY; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            vec2 q{(x + 0.5f - 300) / 170, (y + 0.5f - floorY - 26) / 30};
+            float k = std::exp(-dot(q, q));
+            c.put(x, y, pal::gold, 0.3f * k, blend::add);
+        }
+
+    // The hero, standing in the light and looking at the tree; its shadow falls to the right.
+    canvas hero = scaledNearest(heroSprite(false), 2);
+    const int hx = 214, hy = floorY - hero.h;
+    fill(
+        c,
+        [=](vec2 p) {
+            return sdEllipse(p, {hx + 44.f, float(floorY) + 4}, {36, 5});
+        },
+        withAlpha(pal::ink, 0.55f));
+    addLight(c, {hx + 30.f, hy + 30.f}, 70, pal::gold, 0.22f);
+    c.draw(hero, hx, hy);
+
+    // Dust floating in the light.
+    for (int i = 0; i < 260; ++i) {
+        vec2 at{hashf(i, 1, 970) * w, hashf(i, 2, 970) * floorY};
+        float inBeam = beamAt(at);
+        if (inBeam < 0.15f)
+            continue;
+        float k = (0.3f + 0.7f * hashf(i, 3, 970)) * std::min(1.f, inBeam * 1.6f);
+        addLight(c, at, 1.5f + 2 * k, pal::glow, 0.55f * k);
+    }
+
+    // Darker corners draw the eye to the middle.
+    paintAll(c, [&](vec2 p) {
+        vec2 q{(p.x - w / 2.f) / (w / 2.f), (p.y - h / 2.f) / (h / 2.f)};
+        float k = clamp01(dot(q, q) * 0.45f - 0.1f);
+        return withAlpha(pal::black, k);
+    });
+
+    drawTitle(c, "Lumenhall", w / 2.f, 40, 92, 10, 0.55f);
+    return c;
+}
+
+// ---- Profile screen --------------------------------------------------------------------------
+
+// A plaque for the label the game writes on it: bronze rim lit from the upper left, cream face.
+void plaque(canvas& c, area box, float corner, float rimWidth) {
+    vec2 centre{(box.x0 + box.x1) / 2.f, (box.y0 + box.y1) / 2.f};
+    vec2 half{(box.x1 - box.x0) / 2.f, (box.y1 - box.y0) / 2.f};
+    auto outer = [=](vec2 p) { return sdBox(p, centre, half, corner); };
+    fill(c, outer, pal::ink);
+    fill(
+        c, [=](vec2 p) { return outer(p) + 1.5f; },
+        [=](vec2 p) {
+            float t = (p.x - box.x0) / (box.x1 - box.x0) * 0.4f +
+                      (p.y - box.y0) / (box.y1 - box.y0) * 0.6f;
+            return bronze(0.95f - 0.7f * t);
+        });
+    fill(
+        c, [=](vec2 p) { return outer(p) + rimWidth; }, pal::ink);
+    fill(
+        c, [=](vec2 p) { return outer(p) + rimWidth + 1; },
+        [=](vec2 p) {
+            float v = (p.y - box.y0) / (box.y1 - box.y0);
+            rgba face = ramp({pal::white, pal::cream, rgb8(236, 222, 190)}, v);
+            float grain = fbm(p.x / 9, p.y / 9, 3, 1201);
+            return shade(face, 0.96f + 0.05f * grain);
+        });
+}
+
+canvas newGame() {
+    canvas c(300, 64);
+    plaque(c, {0, 0, 300, 64}, 14, 5);
+    // Small lanterns at both ends.
+    for (float x : {22.f, 278.f}) {
+        fill(
+            c,
+            [=](vec2 p) {
+                return sdCircle(p, {x, 32}, 7);
+            },
+            pal::ink);
+        fill(
+            c,
+            [=](vec2 p) {
+                return sdCircle(p, {x, 32}, 6);
+            },
+            [=](vec2 p) {
+                return ramp({pal::white, pal::glow, pal::gold, pal::amber},
+                            length(p - vec2{x - 2, 30}) / 8);
+            });
+    }
+    return c;
+}
+
+canvas cadreInput() {
+    canvas c(320, 64);
+    plaque(c, {0, 0, 320, 64}, 12, 5);
+    // The field is sunk into the plaque: its upper and left inner edges are in shadow.
+    for (int y = 6; y < 58; ++y)
+        for (int x = 6; x < 314; ++x) {
+            float d = std::min(x - 6, y - 6);
+            if (d < 4)
+                c.put(x, y, pal::bark2, 0.22f * (1 - d / 4));
+        }
+    return c;
+}
+
+canvas deleteButton() {
+    canvas c(24, 24);
+    vec2 o{12, 12};
+    fill(
+        c, [&](vec2 p) { return sdCircle(p, o, 11.5f); }, pal::ink);
+    fill(
+        c, [&](vec2 p) { return sdCircle(p, o, 10.3f); },
+        [&](vec2 p) {
+            vec2 n = (p - o) * (1 / 10.3f);
+            return ramp({pal::wine, pal::red, pal::rose}, lit(n, 0.25f));
+        });
+    for (auto d : {vec2{1, 1}, vec2{1, -1}}) {
+        fill(
+            c, [=](vec2 p) { return sdSegment(p, o - d * 5, o + d * 5, 2.6f); }, pal::ink);
+        fill(
+            c, [=](vec2 p) { return sdSegment(p, o - d * 5, o + d * 5, 1.6f); }, pal::cream);
+    }
+    return c;
+}
+
+// A flag of cloth, gently waving, lit from the upper left, with a thin dark border.
+template <class Colour> canvas flag(Colour colourAt) {
+    const int w = 128, h = 64;
+    canvas c(w, h);
+    auto shape = [=](vec2 p) {
+        return sdBox(p, {w / 2.f, h / 2.f}, {w / 2.f - 0.5f, h / 2.f - 0.5f}, 4);
+    };
+    fill(c, shape, [&](vec2 p) {
+        if (shape(p) > -1.2f)
+            return pal::ink;
+        float wave = std::sin(p.x * 0.075f - p.y * 0.03f);
+        float light = 0.9f + 0.14f * wave - 0.08f * (p.x / w + p.y / h) / 2;
+        rgba col = colourAt(p);
+        if (p.y < 4)
+            light += 0.08f;
+        return shade(col, light);
+    });
+    return c;
+}
+
+canvas frenchFlag() {
+    return flag([](vec2 p) {
+        if (p.x < 128 / 3.f)
+            return pal::blue;
+        if (p.x < 2 * 128 / 3.f)
+            return pal::cream;
+        return pal::red;
+    });
+}
+
+canvas englishFlag() {
+    return flag([](vec2 p) {
+        const float w = 128, h = 64;
+        rgba field = mix(pal::deepBlue, pal::blue, 0.35f);
+        vec2 c{w / 2, h / 2};
+        // Saltires along both diagonals, white with a thin red band.
+        auto diag = [&](vec2 a, vec2 b) { return std::fabs(sdSegment(p, a, b, 0)); };
+        float d1 = diag({0, 0}, {w, h}), d2 = diag({w, 0}, {0, h});
+        float d = std::min(d1, d2);
+        rgba col = field;
+        if (d < 7)
+            col = pal::cream;
+        if (d < 2.5f)
+            col = pal::red;
+        float cross = std::min(std::fabs(p.x - c.x), std::fabs(p.y - c.y));
+        if (cross < 11)
+            col = pal::cream;
+        if (cross < 6.5f)
+            col = pal::red;
+        return col;
+    });
+}
+
+canvas deutschFlag() {
+    return flag([](vec2 p) {
+        if (p.y < 64 / 3.f)
+            return pal::ink;
+        if (p.y < 2 * 64 / 3.f)
+            return pal::red;
+        return pal::gold;
+    });
+}
+
+// ---- Key hints -----------------------------------------------------------------------------
+
+// A keycap seen from the front: a light top face over a darker front edge.
+void keycap(canvas& c, area box, float dim) {
+    vec2 centre{(box.x0 + box.x1) / 2.f, (box.y0 + box.y1) / 2.f};
+    vec2 half{(box.x1 - box.x0) / 2.f, (box.y1 - box.y0) / 2.f};
+    auto outer = [=](vec2 p) { return sdBox(p, centre, half, 6); };
+    fill(c, outer, pal::ink);
+    fill(
+        c, [=](vec2 p) { return outer(p) + 1.5f; }, shade(pal::stone4, dim));
+    vec2 topCentre{centre.x, centre.y - 3};
+    vec2 topHalf{half.x - 5, half.y - 7};
+    auto top = [=](vec2 p) { return sdBox(p, topCentre, topHalf, 4); };
+    fill(c, top, [=](vec2 p) {
+        float t = clamp01((p.x - box.x0) / (box.x1 - box.x0) * 0.3f +
+                          (p.y - box.y0) / (box.y1 - box.y0) * 0.7f);
+        return shade(ramp({pal::white, pal::cream, pal::stone6}, t), dim);
+    });
+}
+
+// Space bar with its name, and a chevron above it that says "press".
+canvas space() {
+    canvas c(128, 128);
+    keycap(c, {4, 72, 124, 122}, 1);
+    canvas label = textMask("SPACE", 2);
+    for (rgba& p : label.px)
+        if (p.a > 0)
+            p = pal::stone2;
+    c.draw(label, 64 - label.w / 2, 84);
+    // The chevron.
+    std::vector<vec2> chevron = {{46, 30}, {64, 48}, {82, 30}, {82, 40}, {64, 58}, {46, 40}};
+    canvas arrowLayer(128, 128);
+    fill(
+        arrowLayer, [&](vec2 p) { return sdPolygon(p, chevron) - 1.5f; }, pal::ink);
+    fill(
+        arrowLayer, [&](vec2 p) { return sdPolygon(p, chevron); },
+        [](vec2 p) {
+            return ramp({pal::glow, pal::gold, pal::amber}, clamp01((p.y - 30) / 28));
+        });
+    addGlowUnder(arrowLayer, withAlpha(pal::gold, 0.8f), 4, 0.9f);
+    c.draw(arrowLayer, 0, 0);
+    return c;
+}
+
+canvas directionnelles() {
+    canvas c(120, 80);
+    struct key {
+        area box;
+        float angle; // direction of its arrow, radians, y down
+        float dim;
+    };
+    const key keys[] = {
+        {{42, 2, 78, 38}, -pi / 2, 1},
+        {{2, 42, 38, 78}, pi, 1},
+        {{42, 42, 78, 78}, pi / 2, 0.72f}, // down does nothing in the game
+        {{82, 42, 118, 78}, 0, 1},
+    };
+    for (const key& k : keys) {
+        keycap(c, k.box, k.dim);
+        vec2 o{(k.box.x0 + k.box.x1) / 2.f, (k.box.y0 + k.box.y1) / 2.f - 3};
+        vec2 d{std::cos(k.angle), std::sin(k.angle)}, n{-d.y, d.x};
+        std::vector<vec2> tri = {o + d * 8, o - d * 5 + n * 7, o - d * 5 - n * 7};
+        fill(
+            c, [=](vec2 p) { return sdPolygon(p, tri); }, shade(pal::stone1, k.dim));
+    }
+    return c;
+}
+
+// ---- The end ---------------------------------------------------------------------------------
+
+// A parchment panel; the game writes the closing lines on it from 25 pixels in.
+canvas endPanel() {
+    const int w = 400, h = 340;
+    canvas c(w, h);
+    plaque(c, {0, 0, w, h}, 18, 8);
+    // Foxing and a warm vignette on the paper.
+    for (int y = 9; y < h - 9; ++y)
+        for (int x = 9; x < w - 9; ++x) {
+            float stain = fbm(x / 40.f, y / 40.f, 4, 1301);
+            float edge = std::min(std::min(x - 9, y - 9), std::min(w - 10 - x, h - 10 - y));
+            float k =
+                0.12f * smoothstep(0.55f, 0.8f, stain) + 0.25f * (1 - smoothstep(0, 22, edge));
+            c.put(x, y, pal::bark3, k);
+        }
+    // A sprig of the great tree in the lower right corner.
+    for (int i = 0; i < 7; ++i) {
+        float t = i / 6.f;
+        vec2 at{w - 60 + 34 * t, h - 28 - 24 * t};
+        float a = -0.6f + (i % 2 ? 0.9f : -0.9f);
+        vec2 tip = at + vec2{std::cos(a), std::sin(a)} * 12;
+        fill(
+            c, [=](vec2 p) { return sdSegment(p, at, tip, 2.6f); }, withAlpha(pal::moss2, 0.8f));
+    }
+    fill(
+        c,
+        [=](vec2 p) {
+            return sdSegment(p, {w - 62.f, h - 26.f}, {w - 22.f, h - 54.f}, 1.1f);
+        },
+        withAlpha(pal::bark2, 0.9f));
+    return c;
+}
+
+// The credits, drawn at (320, 0) over the right half of the last scene.
+canvas credit() {
+    const int w = 320, h = 480;
+    canvas c(w, h);
+    paintAll(c, [&](vec2 p) {
+        float v = p.y / h;
+        rgba col = ramp({pal::dusk0, rgb8(20, 18, 40), pal::ink}, v);
+        float grain = fbm(p.x / 30, p.y / 30, 3, 1401);
+        return shade(col, 0.9f + 0.2f * grain);
+    });
+    // A thin gold frame.
+    fill(
+        c,
+        [&](vec2 p) {
+            return std::fabs(sdBox(p, {w / 2.f, h / 2.f}, {w / 2.f - 10, h / 2.f - 10}, 10)) - 0.8f;
+        },
+        withAlpha(pal::gold, 0.7f));
+    drawTitle(c, "Lumenhall", w / 2.f, 40, 44, 11, 0.5f);
+    auto centred = [&](const std::string& text, int y, int scale, rgba colour) {
+        int tw = textWidth(text, scale);
+        drawText(c, text, (w - tw) / 2, y, scale, colour, pal::ink);
+    };
+    canvas hero = scaledNearest(heroSprite(false), 2);
+    addLight(c, {w / 2.f, 150}, 46, pal::gold, 0.3f);
+    c.draw(hero, w / 2 - hero.w / 2, 120);
+    centred("a game by", 214, 2, pal::stone5);
+    centred("Lumenhall team", 238, 3, pal::cream);
+    centred("made with SFML", 300, 3, pal::cream);
+    centred("text set in", 350, 2, pal::stone5);
+    centred("DejaVu Sans", 374, 3, pal::cream);
+    centred("Thanks for playing!", 432, 2, pal::gold);
+    return c;
+}
+
+} // namespace
+
+std::vector<artwork> screenArt() {
+    return {
+        {"img/img_accueil.png", accueil},
+        {"img/cadreInput.png", cadreInput},
+        {"img/deleteButton.png", deleteButton},
+        {"img/newGame.png", newGame},
+        {"img/img_frenchFlag.png", frenchFlag},
+        {"img/img_englishFlag.png", englishFlag},
+        {"img/img_deutschFlag.png", deutschFlag},
+        {"img/img_space.png", space},
+        {"img/img_toucheDirectionnelles.png", directionnelles},
+        {"img/img_endPanel.png", endPanel},
+        {"img/img_credit.png", credit},
+    };
+}

@@ -1,0 +1,760 @@
+// The great tree and its levels: the tree itself and its glow, its eye, the hole and its light,
+// the bark behind the inner levels, the boss fir and its arm, and the layered scenery.
+
+#include "art.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const float pi = 3.14159265f;
+const int sceneW = 640, sceneH = 480;
+
+// ---- The great tree -------------------------------------------------------------------------
+
+canvas arbre() {
+    canvas c(320, 400);
+    greatTree(c, {160, 396}, 390, 2001, 240);
+    return c;
+}
+
+// The tree as pure light for the ending's additive glow: white inside, a halo around it, black
+// outside.
+canvas arbreWhite() {
+    canvas tree = arbre();
+    std::vector<float> a = alphaOf(tree);
+    std::vector<float> halo = blurred(a, tree.w, tree.h, 5, false);
+    canvas c(tree.w, tree.h, pal::black);
+    for (size_t i = 0; i < a.size(); ++i) {
+        float k = clamp01(a[i] + 0.6f * halo[i]);
+        c.px[i] = rgba{k, k, k * 0.96f, 1};
+    }
+    return c;
+}
+
+// The tree's eye: bark lids around a glowing amber iris.
+canvas oeil() {
+    const int w = 80, h = 48;
+    canvas c(w, h);
+    auto almond = [](vec2 p, vec2 centre, float hw, float hh) {
+        float x = (p.x - centre.x) / hw;
+        float edge = hh * (1 - x * x);
+        return std::max(std::fabs(p.y - centre.y) - edge, std::fabs(p.x - centre.x) - hw);
+    };
+    const vec2 o{40, 24};
+    fill(
+        c, [&](vec2 p) { return almond(p, o, 39, 23); },
+        [&](vec2 p) {
+            float fibre =
+                noise(p.x / 3, (p.y - o.y) / 7 + 0.02f * (p.x - o.x) * (p.x - o.x) / 9, 2101);
+            float t = 0.35f + 0.35f * ((o.y - p.y) / 24) + 0.25f * ((o.x - p.x) / 40);
+            return shade(ramp({pal::bark0, pal::bark1, pal::bark2, pal::bark3}, clamp01(t)),
+                         0.8f + 0.35f * fibre);
+        });
+    fill(
+        c, [&](vec2 p) { return almond(p, o, 31, 13.5f) - 1.2f; }, pal::bark0);
+    fill(
+        c, [&](vec2 p) { return almond(p, o, 31, 13.5f); },
+        [&](vec2 p) {
+            // The upper lid throws its shadow on the eye.
+            float shadow = clamp01((o.y + 4 - p.y) / 14);
+            return mix(rgb8(236, 226, 200), rgb8(150, 128, 110), shadow);
+        });
+    fill(
+        c, [&](vec2 p) { return std::max(sdCircle(p, o, 11.5f), almond(p, o, 31, 13.5f)); },
+        [&](vec2 p) {
+            float r = length(p - o) / 11.5f;
+            float a = std::atan2(p.y - o.y, p.x - o.x);
+            float streak = 0.5f + 0.5f * std::sin(a * 11);
+            rgba col =
+                ramp({pal::glow, pal::gold, pal::amber, pal::ember}, r * 0.9f + 0.1f * streak);
+            return r > 0.88f ? pal::bark0 : col;
+        });
+    fill(
+        c, [&](vec2 p) { return sdCircle(p, o, 4.6f); }, pal::ink);
+    fill(
+        c,
+        [&](vec2 p) {
+            return sdCircle(p, o + vec2{-4, -4}, 2);
+        },
+        pal::white);
+    fill(
+        c,
+        [&](vec2 p) {
+            return sdCircle(p, o + vec2{4, 3}, 1);
+        },
+        withAlpha(pal::white, 0.7f));
+    return c;
+}
+
+// ---- The hole into the tree ------------------------------------------------------------------
+
+const int holeW = 96, holeH = 128;
+const vec2 holeCentre{48, 68};
+const vec2 holeLight{48, 82}; // the light deep inside
+
+float holeOpening(vec2 p) {
+    return std::min(sdEllipse(p, holeCentre + vec2{0, 6}, {25, 44}),
+                    sdCircle(p, holeCentre + vec2{0, -10}, 24));
+}
+
+float holeRim(vec2 p) {
+    float fray = 3 * (fbm(p.x / 6, p.y / 6, 2, 2201) - 0.5f);
+    return holeOpening(p) - 9 + fray;
+}
+
+void paintRim(canvas& c) {
+    fill(
+        c, [](vec2 p) { return std::max(holeRim(p), -holeOpening(p)); },
+        [](vec2 p) {
+            float inner = holeOpening(p);
+            vec2 n = p - holeCentre;
+            float len = length(n);
+            n = len > 0 ? n * (1 / len) : vec2{};
+            // The rim is a rounded lip: its outer half faces the light on the upper left, its inner
+            // half on the lower right.
+            float k = inner > 4.5f ? dot(n, pal::light) : -dot(n, pal::light);
+            float fibre = noise(std::atan2(n.y, n.x) * 9, inner / 3, 2202);
+            rgba col = ramp({pal::bark0, pal::bark1, pal::bark2, pal::bark3, pal::bark4},
+                            clamp01(0.4f + 0.5f * k));
+            col = shade(col, 0.75f + 0.4f * fibre);
+            if (holeRim(p) > -1.2f)
+                col = mix(col, pal::bark0, 0.7f);
+            return col;
+        });
+}
+
+canvas trou() {
+    canvas c(holeW, holeH);
+    paintRim(c);
+    // Inside: darkness with the light deep within.
+    fill(c, holeOpening, [](vec2 p) {
+        float depth = clamp01(-holeOpening(p) / 24);
+        float glow = std::exp(-dot(p - holeLight, p - holeLight) / 260);
+        rgba col = mix(pal::bark0, pal::ink, depth);
+        return mix(col, pal::glow, glow * 0.9f);
+    });
+    addLight(c, holeLight, 22, pal::cream, 0.6f);
+    return c;
+}
+
+// The front of the rim, drawn over whoever walks into the hole.
+canvas couchetrou() {
+    canvas c(holeW, holeH);
+    paintRim(c);
+    // Only the lower lip and the sides cover the hero; the top stays behind.
+    for (int y = 0; y < holeH; ++y)
+        for (int x = 0; x < holeW; ++x) {
+            float keep = smoothstep(50, 80, float(y));
+            rgba& p = c.at(x, y);
+            p.a *= keep;
+        }
+    // Moss hanging over the lower lip.
+    for (int i = 0; i < 7; ++i) {
+        float x = 24 + i * 8 + 3 * hashf(i, 1, 2301);
+        float len = 4 + 6 * hashf(i, 2, 2301);
+        float y = 116 - 0.02f * (x - 48) * (x - 48);
+        fill(
+            c,
+            [=](vec2 p) {
+                return sdSegment(p, {x, y}, {x + 1, y + len}, 1.4f);
+            },
+            i % 2 ? pal::moss2 : pal::moss1);
+    }
+    return c;
+}
+
+// Warm light pouring out of the opening.
+canvas ouvertureEffect() {
+    const int s = 192;
+    canvas c(s, s);
+    vec2 o{96, 96};
+    for (int y = 0; y < s; ++y)
+        for (int x = 0; x < s; ++x) {
+            vec2 q = vec2{x + 0.5f, y + 0.5f} - o;
+            float r = length(q) / 96;
+            if (r >= 1)
+                continue;
+            float a = std::atan2(q.y, q.x);
+            float rays = 0.55f + 0.45f * noise(a * 5 + 40, r * 0.6f, 2401, 0);
+            rays = std::pow(rays, 1.5f);
+            float core = std::exp(-r * r * 18);
+            float k = (1 - r) * (1 - r) * 0.55f * rays + 0.7f * core;
+            rgba col = mix(pal::gold, pal::cream, core);
+            c.at(x, y) = withAlpha(col, clamp01(k));
+        }
+    return c;
+}
+
+// ---- Bark behind the inner levels ------------------------------------------------------------
+
+canvas arbreTexture() {
+    const int s = 340;
+    // Every noise here repeats on the tile: 340 = 20 x 17 = 4 x 85 = 10 x 34 = 2 x 170
+    // = 68 x 5.
+    auto height = [](float x, float y, float& fissure, float& fibre) {
+        float warp = 0.9f * fbm(x / 34, y / 170, 2, 2501, 10, 2);
+        float plates = fbm(x / 17 + warp, y / 85, 3, 2502, 20, 4);
+        fissure = std::max(1 - smoothstep(0, 0.045f, std::fabs(plates - 0.5f)),
+                           0.7f * (1 - smoothstep(0, 0.03f, std::fabs(plates - 0.32f))));
+        fibre = noise(x / 5, y / 34, 2503, 68, 10);
+        return plates + 0.15f * fibre - 0.5f * fissure;
+    };
+    canvas c(s, s);
+    for (int y = 0; y < s; ++y)
+        for (int x = 0; x < s; ++x) {
+            float fissure, fibre, f2, b2;
+            float here = height(x + 0.5f, y + 0.5f, fissure, fibre);
+            float right = height(x + 2.5f, y + 0.5f, f2, b2);
+            // A surface rising to the right faces the light on the left.
+            float slope = (right - here) * 6;
+            float t = 0.42f + 0.35f * slope + 0.25f * (fibre - 0.5f);
+            rgba col = ramp({pal::ink, pal::bark0, pal::bark1, pal::bark2, pal::bark3}, clamp01(t));
+            col = mix(col, pal::ink, 0.75f * fissure);
+            c.at(x, y) = col;
+        }
+    return c;
+}
+
+// ---- The boss fir ----------------------------------------------------------------------------
+
+// The fir stands at (520, 303): its foot burns in the corner of the level, its arm turns on the
+// shoulder at (45, 86) of this picture.
+canvas sapin() {
+    const int w = 120, h = 180;
+    canvas c(w, h);
+    branch(c, {60, 179}, {59, 160}, {60, 130}, 10, 8, 2601);
+    branch(c, {55, 174}, {46, 177}, {38, 179}, 4, 1.5f, 2602);
+    branch(c, {65, 174}, {74, 177}, {82, 179}, 4, 1.5f, 2603);
+    struct tier {
+        float top, bottom, half;
+    };
+    // Lowest tier first, so that each tier's hem hangs over the one below.
+    const tier tiers[] = {{82, 150, 59}, {50, 114, 50}, {22, 80, 38}, {0, 47, 24}};
+    int index = 0;
+    for (const tier& t : tiers) {
+        auto shape = [=](vec2 p) {
+            // A drooping skirt with a needled, scalloped hem.
+            float v = (p.y - t.top) / (t.bottom - t.top);
+            float halfAt = t.half * std::pow(clamp01(v), 0.8f);
+            float hem = t.bottom - 5 + 5 * std::fabs(std::sin((p.x - 60) * 0.33f)) -
+                        6 * std::pow(std::fabs(p.x - 60) / t.half, 2.f);
+            return std::max(std::fabs(p.x - 60) - halfAt, std::max(t.top - p.y, p.y - hem));
+        };
+        uint32_t seed = 2610 + index++;
+        fill(
+            c, [=](vec2 p) { return shape(p) - 1; }, pal::ink);
+        fill(c, shape, [=](vec2 p) {
+            float across = (p.x - 60) / t.half;              // -1 left .. 1 right
+            float down = (p.y - t.top) / (t.bottom - t.top); // 0 top .. 1 hem
+            float needles = noise(p.x / 2.2f + p.y * 0.25f, p.y / 5, seed);
+            float k = 0.62f - 0.4f * across - 0.25f * down + 0.3f * (needles - 0.5f);
+            return ramp({rgb8(12, 28, 30), pal::moss0, pal::moss1, pal::moss2, pal::moss3},
+                        clamp01(k));
+        });
+    }
+    // The face: angry eyes and a jagged mouth with embers inside.
+    for (float side : {-1.f, 1.f}) {
+        vec2 eye{60 + side * 14, 66};
+        std::vector<vec2> socket = {eye + vec2{-8 * side, -5}, eye + vec2{8 * side, 1},
+                                    eye + vec2{5 * side, 6}, eye + vec2{-7 * side, 3}};
+        fill(
+            c, [=](vec2 p) { return sdPolygon(p, socket); }, pal::ink);
+        fill(
+            c,
+            [=](vec2 p) {
+                return sdEllipse(p, eye + vec2{0, 2}, {4, 2.2f});
+            },
+            pal::gold);
+        fill(
+            c,
+            [=](vec2 p) {
+                return sdCircle(p, eye + vec2{side, 2}, 1.2f);
+            },
+            pal::cream);
+    }
+    std::vector<vec2> mouth = {{46, 96},  {52, 100}, {56, 95},  {61, 101}, {66, 95},
+                               {71, 100}, {76, 96},  {72, 106}, {60, 109}, {50, 106}};
+    fill(
+        c, [&](vec2 p) { return sdPolygon(p, mouth); }, pal::ink);
+    fill(
+        c,
+        [&](vec2 p) {
+            return sdEllipse(p, {61, 105}, {8, 2.5f});
+        },
+        withAlpha(pal::ember, 0.9f));
+    return c;
+}
+
+// The arm: a knot on the shoulder at (10, 9) and a needled bough along +x.
+canvas sapinBras() {
+    const int w = 48, h = 18;
+    canvas c(w, h);
+    for (int i = 0; i < 9; ++i) {
+        float x = 16 + i * 3.6f;
+        float len = 6 - i * 0.35f;
+        for (float side : {-1.f, 1.f}) {
+            vec2 a{x, 9}, b{x - 3, 9 + side * len};
+            fill(
+                c, [=](vec2 p) { return sdSegment(p, a, b, 1.1f); },
+                side < 0 ? pal::moss2 : pal::moss0);
+        }
+    }
+    branch(c, {10, 9}, {28, 8}, {46, 9}, 4.2f, 1.6f, 2701);
+    fill(
+        c,
+        [](vec2 p) {
+            return sdCircle(p, {10, 9}, 7.2f);
+        },
+        pal::ink);
+    fill(
+        c,
+        [](vec2 p) {
+            return sdCircle(p, {10, 9}, 6.2f);
+        },
+        [](vec2 p) {
+            vec2 n = (p - vec2{10, 9}) * (1 / 6.2f);
+            float rings = 0.5f + 0.5f * std::sin(length(p - vec2{10, 9}) * 2.2f);
+            return shade(ramp({pal::bark0, pal::bark2, pal::bark4}, lit(n, 0.2f)),
+                         0.85f + 0.2f * rings);
+        });
+    return c;
+}
+
+// ---- Scenery pieces --------------------------------------------------------------------------
+
+// Roots hanging from the top edge, thick at the top.
+void hangingRoots(canvas& c, int count, float x0, float x1, float maxLen, uint32_t seed,
+                  float light) {
+    for (int i = 0; i < count; ++i) {
+        float x = lerp(x0, x1, (i + 0.5f) / count) + 12 * (hashf(i, 1, seed) - 0.5f);
+        float len = maxLen * (0.45f + 0.55f * hashf(i, 2, seed));
+        float sway = 30 * (hashf(i, 3, seed) - 0.5f);
+        float r = 4 + 6 * hashf(i, 4, seed);
+        branch(c, {x, -4}, {x + sway, len * 0.5f}, {x - sway * 0.5f, len}, r, 1, seed + i, light);
+        if (hashf(i, 5, seed) > 0.4f) {
+            float y = len * 0.45f;
+            branch(c, {x + sway * 0.5f, y}, {x + sway + 14, y + 18}, {x + sway + 6, y + len * 0.4f},
+                   r * 0.5f, 0.8f, seed + 50 + i, light);
+        }
+    }
+}
+
+// A thick root crossing from one edge into the scene.
+void bigRoot(canvas& c, vec2 a, vec2 ctrl, vec2 b, float r, uint32_t seed, float light) {
+    branch(c, a, ctrl, b, r, r * 0.3f, seed, light);
+    vec2 mid = a * 0.25f + ctrl * 0.5f + b * 0.25f;
+    branch(c, mid, mid + (b - a) * 0.2f + vec2{0, 30}, mid + (b - a) * 0.35f + vec2{10, 50},
+           r * 0.45f, 1, seed + 1, light);
+}
+
+// A hanging vine with alternating leaves.
+void vine(canvas& c, float x, float len, uint32_t seed, float light) {
+    vec2 prev{x, -2};
+    int steps = int(len / 8);
+    for (int i = 1; i <= steps; ++i) {
+        float y = i * 8.f;
+        vec2 cur{x + 6 * std::sin(y / 23 + seed), y};
+        fill(
+            c,
+            area{int(std::min(prev.x, cur.x)) - 3, int(prev.y) - 3,
+                 int(std::max(prev.x, cur.x)) + 4, int(cur.y) + 4},
+            [=](vec2 p) { return sdSegment(p, prev, cur, 1.2f); },
+            shade(pal::moss1, 0.6f + 0.4f * light));
+        if (i % 2 == 0)
+            leafCluster(c, cur + vec2{(i % 4 ? 5.f : -5.f), 2}, 4, 3, seed * 31 + i, light);
+        prev = cur;
+    }
+}
+
+// Glowing cave mushrooms on the ground line.
+void mushrooms(canvas& c, vec2 at, int count, uint32_t seed, rgba glowColour) {
+    for (int i = 0; i < count; ++i) {
+        float x = at.x + (i - count / 2.f) * 11 + 6 * hashf(i, 1, seed);
+        float hgt = 8 + 14 * hashf(i, 2, seed);
+        float cap = 5 + 6 * hashf(i, 3, seed);
+        vec2 foot{x, at.y}, top{x + 2 * (hashf(i, 4, seed) - 0.5f), at.y - hgt};
+        addLight(c, top, cap * 3.2f, glowColour, 0.35f);
+        fill(
+            c, [=](vec2 p) { return sdSegment(p, foot, top, 1.8f); },
+            [=](vec2 p) { return mix(pal::cream, pal::stone4, clamp01((p.x - x + 2) / 4)); });
+        fill(
+            c,
+            [=](vec2 p) {
+                return std::max(sdEllipse(p, top, {cap, cap * 0.7f}), p.y - top.y - 1);
+            },
+            [=](vec2 p) {
+                float k = clamp01((p.x - top.x + cap) / (2 * cap) * 0.6f +
+                                  (p.y - top.y + cap) / (2 * cap) * 0.4f);
+                return ramp({pal::white, pal::ice, glowColour, shade(glowColour, 0.55f)}, k);
+            });
+    }
+}
+
+void grass(canvas& c, float y, float x0, float x1, int blades, uint32_t seed, float light) {
+    for (int i = 0; i < blades; ++i) {
+        float x = lerp(x0, x1, hashf(i, 1, seed));
+        float hgt = 8 + 22 * hashf(i, 2, seed);
+        float lean = 12 * (hashf(i, 3, seed) - 0.4f);
+        vec2 a{x, y + 4}, ctrl{x + lean * 0.3f, y - hgt * 0.6f}, b{x + lean, y - hgt};
+        float tone = 0.3f + 0.6f * hashf(i, 4, seed);
+        fill(
+            c, area{int(std::min(x, b.x)) - 4, int(b.y) - 3, int(std::max(x, b.x)) + 5, int(y) + 6},
+            [=](vec2 p) { return sdCurve(p, a, ctrl, b, 1.8f, 0.3f); },
+            [=](vec2 p) {
+                float up = clamp01((y - p.y) / hgt);
+                return ramp({pal::moss0, pal::moss1, pal::moss2, pal::moss3, pal::leaf},
+                            clamp01((tone + 0.4f * up) * light));
+            });
+    }
+}
+
+void flowers(canvas& c, float y, float x0, float x1, int count, uint32_t seed) {
+    const rgba petals[] = {pal::cream, pal::rose, pal::gold, pal::ice};
+    for (int i = 0; i < count; ++i) {
+        float x = lerp(x0, x1, hashf(i, 1, seed));
+        float hgt = 10 + 16 * hashf(i, 2, seed);
+        vec2 head{x + 3 * (hashf(i, 3, seed) - 0.5f), y - hgt};
+        fill(
+            c,
+            [=](vec2 p) {
+                return sdSegment(p, {x, y + 3}, head, 0.8f);
+            },
+            pal::moss1);
+        rgba petal = petals[hash3(i, 4, seed) % 4];
+        for (int k = 0; k < 5; ++k) {
+            float a = k * 2 * pi / 5 + hashf(i, 5, seed);
+            vec2 at = head + vec2{std::cos(a), std::sin(a)} * 2.6f;
+            fill(
+                c, [=](vec2 p) { return sdCircle(p, at, 2); },
+                [=](vec2 p) {
+                    return mix(petal, shade(petal, 0.75f),
+                               clamp01((p.x - head.x + p.y - head.y + 4) / 8));
+                });
+        }
+        fill(
+            c, [=](vec2 p) { return sdCircle(p, head, 1.4f); }, pal::amber);
+    }
+}
+
+// Soft layers of fog, for depth.
+void haze(canvas& c, float y0, float y1, rgba colour, float strength, uint32_t seed) {
+    for (int y = std::max(0, int(y0)); y < std::min(c.h, int(y1)); ++y)
+        for (int x = 0; x < c.w; ++x) {
+            float v = (y - y0) / (y1 - y0);
+            float band = std::sin(v * pi);
+            float n = fbm(x / 60.f, y / 25.f, 4, seed);
+            c.put(x, y, colour, strength * band * smoothstep(0.35f, 0.75f, n));
+        }
+}
+
+// Upright wood in the back of the inner levels: trunk fibres with threads of sap light.
+void woodWall(canvas& c, float x0, float x1, uint32_t seed, float alpha) {
+    for (int y = 0; y < c.h; ++y) {
+        float wobble = 10 * std::sin(y / 70.f + seed) + 6 * std::sin(y / 23.f + seed * 0.7f);
+        float l = x0 + wobble, r = x1 + wobble * 0.6f;
+        for (int x = std::max(0, int(l) - 2); x < std::min(c.w, int(r) + 2); ++x) {
+            float t = (x + 0.5f - l) / (r - l);
+            float cover = clamp01(std::min(x + 0.5f - l, r - x - 0.5f) + 0.5f);
+            if (cover <= 0)
+                continue;
+            float round = std::sqrt(std::max(0.f, 1 - (2 * t - 1) * (2 * t - 1)));
+            float litSide = clamp01(0.75f - t) * round;
+            float fibre = fbm(x / 4.f, y / 40.f, 2, seed);
+            rgba col = ramp({pal::bark0, pal::bark1, pal::bark2, pal::bark3, pal::bark4},
+                            clamp01(0.2f + 0.6f * litSide + 0.5f * (fibre - 0.5f)));
+            float split = std::fabs(noise(x / 7.f, y / 90.f, seed + 2) - 0.5f);
+            if (split < 0.035f)
+                col = mix(col, pal::ink, 0.7f * (1 - split / 0.035f));
+            if (std::min(x + 0.5f - l, r - x - 0.5f) < 2.5f)
+                col = mix(col, pal::bark0, 0.6f);
+            float sap = std::fabs(noise(x / 9.f, y / 120.f, seed + 1) - 0.5f);
+            if (sap < 0.02f)
+                col = mix(col, pal::gold, 0.7f * (1 - sap / 0.02f));
+            c.put(x, y, col, cover * alpha);
+        }
+    }
+}
+
+// ---- Layers of the tree levels ---------------------------------------------------------------
+
+canvas decorsFront() {
+    canvas c(sceneW, sceneH);
+    hangingRoots(c, 9, 20, 620, 150, 3001, 0.75f);
+    bigRoot(c, {-10, 470}, {60, 400}, {190, 484}, 22, 3002, 0.7f);
+    bigRoot(c, {650, 440}, {560, 380}, {460, 486}, 20, 3003, 0.7f);
+    return c;
+}
+
+canvas decorsBack() {
+    canvas c(sceneW, sceneH);
+    woodWall(c, -30, 110, 3101, 0.85f);
+    woodWall(c, 520, 680, 3102, 0.85f);
+    woodWall(c, 250, 330, 3103, 0.45f);
+    fireflies(c, {40, 40, 600, 440}, 22, 3104, pal::gold);
+    return c;
+}
+
+canvas decors2Front() {
+    canvas c(sceneW, sceneH);
+    branch(c, {-10, 70}, {90, 40}, {210, 90}, 16, 3, 3201, 0.8f);
+    branch(c, {650, 120}, {560, 70}, {450, 100}, 15, 3, 3202, 0.8f);
+    leafCluster(c, {150, 80}, 46, 70, 3203, 0.8f);
+    leafCluster(c, {40, 50}, 50, 80, 3204, 0.8f);
+    leafCluster(c, {500, 95}, 44, 70, 3205, 0.75f);
+    leafCluster(c, {610, 90}, 52, 80, 3206, 0.75f);
+    return c;
+}
+
+// A tangle of roots along the bottom with glowing mushrooms; turned upside down it also hangs
+// from a ceiling.
+canvas decors2Back() {
+    canvas c(sceneW, sceneH);
+    const struct {
+        float x0, x1, top, r;
+    } roots[] = {{-40, 170, 400, 16}, {90, 300, 440, 10},  {230, 470, 380, 18},
+                 {400, 560, 445, 9},  {480, 690, 405, 15}, {-20, 90, 450, 8}};
+    int i = 0;
+    for (const auto& r : roots) {
+        float mid = (r.x0 + r.x1) / 2;
+        branch(c, {r.x0, 492}, {mid - 20 + 40 * hashf(i, 1, 3301), r.top}, {r.x1, 490}, r.r,
+               r.r * 0.3f, 3302 + i, 0.85f);
+        ++i;
+    }
+    mushrooms(c, {150, 462}, 4, 3311, pal::cyan);
+    mushrooms(c, {372, 468}, 5, 3312, pal::cyan);
+    mushrooms(c, {590, 470}, 3, 3313, pal::gold);
+    return c;
+}
+
+canvas decors3Front() {
+    canvas c(sceneW, sceneH);
+    const float xs[] = {36, 118, 204, 462, 548, 610};
+    const float lens[] = {180, 120, 90, 110, 200, 140};
+    for (int i = 0; i < 6; ++i)
+        vine(c, xs[i], lens[i], 3401 + i, 0.85f);
+    fireflies(c, {20, 60, 620, 420}, 26, 3410, pal::gold);
+    return c;
+}
+
+// A deep hollow in the wood with light at its far end.
+canvas decors4Back() {
+    canvas c(sceneW, sceneH);
+    const vec2 o{320, 250}, radii{196, 168};
+    auto opening = [=](vec2 p) {
+        vec2 q{(p.x - o.x) / radii.x, (p.y - o.y) / radii.y};
+        float wobble = 0.08f * (fbm(p.x / 40, p.y / 40, 3, 3501) - 0.5f);
+        return (length(q) - 1 + wobble) * radii.y;
+    };
+    // The lip around the opening: its outer half faces the light, its inner half turns away.
+    fill(
+        c, [=](vec2 p) { return opening(p) - 16; },
+        [=](vec2 p) {
+            float d = opening(p);
+            vec2 n = p - o;
+            n = n * (1 / std::max(1.f, length(n)));
+            float k = d > 8 ? dot(n, pal::light) : -dot(n, pal::light);
+            float fibre = noise(std::atan2(n.y, n.x) * 30, d / 4, 3502);
+            rgba col = ramp({pal::bark0, pal::bark1, pal::bark2, pal::bark3, pal::bark4},
+                            clamp01(0.45f + 0.45f * k));
+            col = shade(col, 0.75f + 0.4f * fibre);
+            if (d > 14.5f)
+                col = mix(col, pal::ink, 0.6f);
+            return col;
+        });
+    // Inside, rings of wood recede towards the light; perspective packs them closer.
+    fill(c, opening, [=](vec2 p) {
+        vec2 q{(p.x - o.x) / radii.x, (p.y - o.y) / radii.y};
+        float nr = std::max(0.001f, length(q));
+        float phase = std::log(nr) * 9 + 2 * fbm(p.x / 25, p.y / 25, 2, 3503);
+        float ridge = std::pow(0.5f + 0.5f * std::sin(phase), 6.f);
+        rgba col = ramp({pal::ink, pal::bark0, pal::bark1, pal::bark2}, clamp01(nr * 1.1f));
+        vec2 n = q * (1 / nr);
+        col = mix(col, pal::bark3, ridge * clamp01(0.4f - 0.6f * dot(n, pal::light)) * nr);
+        float light = std::exp(-nr * nr / 0.03f);
+        return mix(col, pal::glow, light);
+    });
+    addLight(c, o, 70, pal::cream, 0.55f);
+    fireflies(c, {200, 150, 440, 350}, 10, 3504, pal::gold);
+    return c;
+}
+
+canvas decors4Front() {
+    canvas c(sceneW, sceneH);
+    bigRoot(c, {-40, 230}, {100, 320}, {50, 500}, 34, 3601, 0.7f);
+    leafCluster(c, {20, 250}, 36, 40, 3604, 0.7f);
+    grass(c, 474, 0, 640, 160, 3602, 0.75f);
+    leafCluster(c, {600, 460}, 40, 60, 3603, 0.7f);
+    return c;
+}
+
+canvas decors5Front() {
+    canvas c(sceneW, sceneH);
+    // Moss hanging from the ceiling.
+    for (int i = 0; i < 40; ++i) {
+        float x = 8 + i * 16 + 6 * hashf(i, 1, 3701);
+        float len = 10 + 40 * hashf(i, 2, 3701) * (0.6f + 0.4f * std::sin(i * 0.7f));
+        fill(
+            c, area{int(x) - 4, 0, int(x) + 5, int(len) + 4},
+            [=](vec2 p) {
+                return sdSegment(p, {x, -2}, {x + 1, len}, 2.5f - 1.5f * clamp01(p.y / len));
+            },
+            [=](vec2 p) {
+                return ramp({pal::moss2, pal::moss1, pal::moss0}, clamp01(p.y / len));
+            });
+    }
+    mushrooms(c, {60, 476}, 5, 3702, pal::cyan);
+    mushrooms(c, {590, 476}, 4, 3703, pal::cyan);
+    mushrooms(c, {330, 478}, 2, 3704, pal::gold);
+    return c;
+}
+
+canvas decors6Front() {
+    canvas c(sceneW, sceneH);
+    bigRoot(c, {-30, -10}, {70, 220}, {-10, 490}, 30, 3801, 0.7f);
+    bigRoot(c, {670, -10}, {560, 250}, {660, 490}, 30, 3802, 0.7f);
+    leafCluster(c, {30, 30}, 40, 50, 3803, 0.7f);
+    leafCluster(c, {610, 40}, 40, 50, 3804, 0.7f);
+    return c;
+}
+
+// The fir's level: charred boughs above, cinders drifting, the fir's corner left clear.
+canvas decorsBossFront() {
+    canvas c(sceneW, sceneH);
+    branch(c, {-10, 40}, {120, 10}, {300, 50}, 15, 2, 3901, 0.45f);
+    branch(c, {140, 24}, {170, 60}, {160, 110}, 5, 1, 3902, 0.45f);
+    branch(c, {230, 40}, {270, 70}, {300, 96}, 4, 1, 3903, 0.45f);
+    bigRoot(c, {-20, 430}, {90, 400}, {200, 486}, 20, 3904, 0.55f);
+    for (int i = 0; i < 40; ++i) {
+        vec2 at{40 + 460 * hashf(i, 1, 3905), 60 + 380 * hashf(i, 2, 3905)};
+        float k = hashf(i, 3, 3905);
+        addLight(c, at, 3 + 4 * k, pal::amber, 0.5f);
+        addLight(c, at, 1 + k, pal::glow, 0.9f);
+    }
+    return c;
+}
+
+// ---- The world outside: the last scene -------------------------------------------------------
+
+// Dawn: a sky lit from the upper left, clouds, far hills and the glow of the sun.
+canvas endBack2() {
+    canvas c(sceneW, sceneH);
+    const vec2 sun{96, 84};
+    paintAll(
+        c,
+        [&](vec2 p) {
+            float v = p.y / sceneH;
+            rgba sky = ramp({pal::dusk0, pal::dusk1, pal::dusk2, pal::dawn, pal::glow},
+                            clamp01(v * 1.15f));
+            float near = std::exp(-dot(p - sun, p - sun) / (2 * 160 * 160));
+            sky = mix(sky, pal::glow, near * 0.75f);
+            return sky;
+        },
+        blend::replace);
+    addLight(c, sun, 120, pal::glow, 0.5f);
+    fill(
+        c, [&](vec2 p) { return sdCircle(p, sun, 26); }, pal::cream);
+    addLight(c, sun, 40, pal::white, 0.6f);
+    // Clouds: bright where their density falls off towards the sun.
+    for (int y = 30; y < 300; ++y)
+        for (int x = 0; x < sceneW; ++x) {
+            float d = fbm(x / 90.f, y / 30.f, 5, 4001);
+            float band = std::exp(-std::pow((y - 170) / 90.f, 2.f));
+            float density = smoothstep(0.5f, 0.7f, d) * band;
+            if (density <= 0)
+                continue;
+            float toward = fbm((x - 6) / 90.f, (y - 6) / 30.f, 5, 4001);
+            float rim = clamp01((d - toward) * 12 + 0.5f);
+            rgba col = mix(pal::dusk2, pal::cream, rim);
+            c.put(x, y, col, density * 0.85f);
+        }
+    // Three ranges of hills, paler with distance.
+    const rgba ranges[3] = {mix(pal::dusk2, pal::dusk1, 0.3f), mix(pal::dusk1, pal::moss0, 0.4f),
+                            mix(pal::moss0, pal::ink, 0.2f)};
+    const float bases[3] = {300, 350, 410};
+    for (int k = 0; k < 3; ++k)
+        for (int x = 0; x < sceneW; ++x) {
+            float top = bases[k] - 70 * fbm(x / (160.f - 40 * k), k * 3.f, 4, 4010 + k);
+            for (int y = int(top); y < sceneH; ++y) {
+                float cover = clamp01(y + 1 - top);
+                float rim = clamp01(1 - (y - top) / 6) * 0.35f * (1 - k * 0.3f);
+                c.put(x, y, mix(ranges[k], pal::gold, rim), cover);
+            }
+        }
+    haze(c, 260, 420, pal::dawn, 0.25f, 4020);
+    return c;
+}
+
+// The middle distance: a wooded ridge, paled by the morning haze, over a meadow.
+canvas endBack() {
+    canvas c(sceneW, sceneH);
+    auto ridge = [](float x) { return 356 - 36 * fbm(x / 120.f, 0.5f, 3, 4101); };
+    canvas forest(sceneW, sceneH);
+    for (int i = 0; i < 34; ++i) {
+        float x = i * 20.f + 14 * hashf(i, 1, 4102) - 10;
+        float r = 16 + 16 * hashf(i, 2, 4102);
+        float ground = ridge(x);
+        treeCrown(forest, {x, ground - r * 0.7f - 10 * hashf(i, 3, 4102)}, {r, r * 1.15f}, 4120 + i,
+                  0);
+    }
+    for (int x = 0; x < sceneW; ++x) {
+        float top = ridge(x + 0.5f);
+        for (int y = int(top); y < sceneH; ++y) {
+            float v = clamp01((y - top) / 110);
+            float lightAcross = 1 - x / float(sceneW);
+            rgba col = ramp({pal::moss1, pal::moss0, rgb8(14, 30, 26)}, v);
+            col = mix(col, pal::moss2, 0.35f * lightAcross * (1 - v));
+            forest.put(x, y, col, clamp01(y + 1 - top));
+        }
+    }
+    // Haze: the farther, the more the trees take the colour of the dawn air.
+    for (int y = 0; y < sceneH; ++y)
+        for (int x = 0; x < sceneW; ++x) {
+            rgba p = forest.at(x, y);
+            if (p.a <= 0)
+                continue;
+            float hazeK = 0.45f * clamp01((400 - y) / 120.f);
+            c.at(x, y) = withAlpha(mix(p, pal::dusk2, hazeK), p.a);
+        }
+    return c;
+}
+
+canvas endFront() {
+    canvas c(sceneW, sceneH);
+    grass(c, 470, 0, 640, 220, 4201, 0.9f);
+    flowers(c, 470, 10, 630, 40, 4202);
+    leafCluster(c, {10, 20}, 70, 120, 4203, 0.8f);
+    leafCluster(c, {630, 10}, 60, 100, 4204, 0.8f);
+    fireflies(c, {20, 80, 620, 440}, 18, 4205, pal::gold);
+    return c;
+}
+
+} // namespace
+
+std::vector<artwork> treeArt() {
+    return {
+        {"img/img_oeil.png", oeil},
+        {"img/img_arbre.png", arbre},
+        {"img/img_arbre_white.png", arbreWhite},
+        {"img/img_ouvertureEffect.png", ouvertureEffect},
+        {"img/img_arbre_texture.png", arbreTexture},
+        {"img/img_trou.png", trou},
+        {"img/img_couchetrou.png", couchetrou},
+        {"img/decors/arbreDecorsFront.png", decorsFront},
+        {"img/decors/arbreDecorsBack.png", decorsBack},
+        {"img/decors/arbreDecors2Front.png", decors2Front},
+        {"img/decors/arbreDecors2Back.png", decors2Back},
+        {"img/decors/arbreDecors3Front.png", decors3Front},
+        {"img/decors/arbreDecors4Back.png", decors4Back},
+        {"img/decors/arbreDecors4Front.png", decors4Front},
+        {"img/decors/arbreDecors5Front.png", decors5Front},
+        {"img/decors/arbreDecors6Front.png", decors6Front},
+        {"img/decors/arbreDecorsBossFront.png", decorsBossFront},
+        {"img/decors/endFront.png", endFront},
+        {"img/decors/endBack.png", endBack},
+        {"img/decors/endBack2.png", endBack2},
+        {"img/img_sapin.png", sapin},
+        {"img/img_sapin_bras.png", sapinBras},
+    };
+}
