@@ -24,14 +24,18 @@ cmake --build build-sanitize -j"$jobs"
 echo "== Windows program: cross-built, tests under Wine"
 win_start=$SECONDS
 # Uses build/game's generated pictures and sounds; builds static SFML once into build-win/sfml.
-cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMENHALL_BENCH=OFF >/dev/null
+# -O2 as natively, without debug information: a quarter faster to compile.
+cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLUMENHALL_BENCH=OFF >/dev/null
 cmake --build build-win -j"$jobs"
 cmake --build build-win --target package_win
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX
 trap '/usr/lib/wine/wineserver -k 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
+# Let the Wine folder's first start finish: a test joining that session (started without a
+# display) would get no OpenGL.
 cmake/wine.sh wineboot --init 2>/dev/null
+/usr/lib/wine/wineserver -w
 # A screen larger than the window: Windows puts the title bar above the 640 x 480 client area.
 (cd build-win && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j"$jobs")
 echo "Windows part: $((SECONDS - win_start)) s"
