@@ -1,5 +1,7 @@
 #include "shell/music.h"
 
+#include "shell/audio.h"
+
 #include <utility>
 
 namespace {
@@ -21,7 +23,7 @@ backgroundMusic::backgroundMusic() {
 }
 
 void backgroundMusic::start() {
-    if (!tracks[current].empty())
+    if (!tracks[current].empty() && audioDeviceWorks())
         musics[current].play();
     musics[previous].stop();
 }
@@ -34,7 +36,8 @@ void backgroundMusic::changeMusic(const std::string& path, int fadeFrames) {
     if (incoming.openFromFile(path)) {
         tracks[previous] = path;
         incoming.setLoop(true);
-        incoming.play();
+        if (audioDeviceWorks())
+            incoming.play();
     }
     fadeLength = fadeFrames;
     fadeFrame = 0;
@@ -67,5 +70,6 @@ void backgroundMusic::step() {
 
 void backgroundMusic::setVolume(int slot, int volume) {
     volumes[slot] = static_cast<float>(volume);
-    musics[slot].setVolume(volumes[slot]);
+    if (audioDeviceWorks())
+        musics[slot].setVolume(volumes[slot]);
 }
