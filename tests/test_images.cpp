@@ -111,7 +111,7 @@ TEST(Images, SizesTheDrawingCodeReliesOn) {
         {"img/img_englishFlag.png", 128, 64},
         {"img/img_deutschFlag.png", 128, 64},
         {"img/cadreInput.png", 320, 64},
-        {"img/img_space.png", 128, 128},
+        {"img/img_space.png", 128, 36},
         {"img/img_credit.png", 320, 480},
         {"img/img_sapin.png", 120, 180},
         {"img/img_sapin_bras.png", 48, 18},

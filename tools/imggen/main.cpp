@@ -86,8 +86,8 @@ canvas sheetCell(const canvas& img, const std::string& name, const std::string& 
     else if (largest <= 100)
         factor = 2;
     canvas shown = factor > 1 ? scaledNearest(img, factor) : img;
-    if (shown.w > 320 || shown.h > 320) {
-        float k = std::min(320.f / shown.w, 320.f / shown.h);
+    if (shown.w > 256 || shown.h > 320) {
+        float k = std::min(256.f / shown.w, 320.f / shown.h);
         shown = resized(shown, std::max(1, int(shown.w * k)), std::max(1, int(shown.h * k)));
     }
     std::string label = name + "  " + std::to_string(img.w) + "x" + std::to_string(img.h) + note;

@@ -60,23 +60,24 @@ canvas block2() {
     return c;
 }
 
-// A small lumen crystal set into the stone, glowing amber.
+// Half of every wall is this tile, so its difference is quiet: a worn brick face and a little
+// moss creeping out of a joint.
 canvas block3() {
     canvas c = wall();
     canvas detail(tile, tile);
-    vec2 centre{17, 15};
-    addLight(detail, centre, 9, pal::amber, 0.55f);
-    const std::vector<vec2> gem = {{17, 10.5f}, {20.5f, 15}, {17, 20}, {13.5f, 15}};
     fill(
-        detail, [&](vec2 p) { return sdPolygon(p, gem) - 0.6f; }, pal::ink);
-    fill(
-        detail, [&](vec2 p) { return sdPolygon(p, gem); },
-        [&](vec2 p) {
-            // Facets: the upper-left ones catch the light.
-            float t = clamp01((p.x - 13.5f) / 7 * 0.5f + (p.y - 10.5f) / 9.5f * 0.5f);
-            return ramp({pal::cream, pal::glow, pal::gold, pal::amber}, t);
-        });
-    detail.put(16, 12, pal::white);
+        detail,
+        [](vec2 p) {
+            return sdBox(p, {12, 12}, {4.5f, 1.6f}, 1.5f);
+        },
+        withAlpha(pal::stone0, 0.4f));
+    static const std::vector<std::string> moss = {
+        "..GG.g..", //
+        ".gmggmg.", //
+        "mmgmmgmm", //
+        ".m.mm.m.", //
+    };
+    detail.draw(fromGrid(moss, {{'G', pal::moss3}, {'g', pal::moss2}, {'m', pal::moss1}}), 17, 21);
     for (int y = 0; y < tile; ++y)
         for (int x = 0; x < tile; ++x)
             c.put(x, y, detail.at(x, y), innerWeight(x, y));

@@ -418,7 +418,11 @@ template <class Colour> canvas flag(Colour colourAt) {
         rgba col = colourAt(p);
         if (p.y < 4)
             light += 0.08f;
-        return shade(col, light);
+        col = shade(col, light);
+        // A pale hem inside the dark border keeps dark stripes apart from dark backgrounds.
+        if (shape(p) > -2.4f)
+            col = mix(col, pal::white, 0.35f);
+        return col;
     });
     return c;
 }
@@ -459,7 +463,7 @@ canvas englishFlag() {
 canvas deutschFlag() {
     return flag([](vec2 p) {
         if (p.y < 64 / 3.f)
-            return pal::ink;
+            return mix(pal::ink, pal::stone1, 0.5f);
         if (p.y < 2 * 64 / 3.f)
             return pal::red;
         return pal::gold;
@@ -486,27 +490,33 @@ void keycap(canvas& c, area box, float dim) {
     });
 }
 
-// Space bar with its name, and a chevron above it that says "press".
+// The Space bar with its name. A text box draws it 135 pixels above its bottom edge, which rests
+// below the window: only the top 35 rows or so ever show, so the key is all there is.
 canvas space() {
-    canvas c(128, 128);
-    keycap(c, {4, 72, 124, 122}, 1);
+    canvas c(128, 36);
+    keycap(c, {2, 1, 126, 35}, 1);
     canvas label = textMask("SPACE", 2);
     for (rgba& p : label.px)
         if (p.a > 0)
             p = pal::stone2;
-    c.draw(label, 64 - label.w / 2, 84);
-    // The chevron.
-    std::vector<vec2> chevron = {{46, 30}, {64, 48}, {82, 30}, {82, 40}, {64, 58}, {46, 40}};
-    canvas arrowLayer(128, 128);
-    fill(
-        arrowLayer, [&](vec2 p) { return sdPolygon(p, chevron) - 1.5f; }, pal::ink);
-    fill(
-        arrowLayer, [&](vec2 p) { return sdPolygon(p, chevron); },
-        [](vec2 p) {
-            return ramp({pal::glow, pal::gold, pal::amber}, clamp01((p.y - 30) / 28));
-        });
-    addGlowUnder(arrowLayer, withAlpha(pal::gold, 0.8f), 4, 0.9f);
-    c.draw(arrowLayer, 0, 0);
+    c.draw(label, 64 - label.w / 2, 7);
+    // Small lights either side of the name, as on the plaques of the profile screen.
+    for (float x : {18.f, 110.f}) {
+        fill(
+            c,
+            [=](vec2 p) {
+                return sdCircle(p, {x, 14}, 3.2f);
+            },
+            pal::ink);
+        fill(
+            c,
+            [=](vec2 p) {
+                return sdCircle(p, {x, 14}, 2.4f);
+            },
+            [=](vec2 p) {
+                return ramp({pal::white, pal::glow, pal::gold}, length(p - vec2{x - 1, 13}) / 3);
+            });
+    }
     return c;
 }
 

@@ -89,7 +89,8 @@ canvas heroRight() {
     return heroSprite(false);
 }
 
-// The creeper: a walking seed pod, 16 x 32, whose head's top is the image's top row.
+// The creeper: a walking seed pod, 16 x 32, whose head's top is the image's top row. The
+// glowing crack down its belly says what it will do.
 canvas creeper() {
     static const std::vector<std::string> grid = {
         "....kkkkkkkk....", //
@@ -108,14 +109,14 @@ canvas creeper() {
         "kllggkgkmkmmmddk", //
         "kllgggkgkmkmmddk", //
         "kllgggggmmmmmddk", //
-        "klgggggmmmmmdddk", //
-        "klggllgmmmmddddk", //
-        "klgllllgmmmddddk", //
-        "kggllllgmmmddddk", //
-        "kgggllgmmmmddddk", //
-        "kggggggmmmmddddk", //
-        "kggggmmmmmdddddk", //
-        ".kgggmmmmmddddk.", //
+        "klggggggommmdddk", //
+        "klgggggommmddddk", //
+        "kgggggggammddddk", //
+        "kggggggomommdddk", //
+        "kgggggggmmoddddk", //
+        "kgggggggammddddk", //
+        "kggggmmmommddddk", //
+        ".kgggmmmmoddddk.", //
         "..kggmmmmmdddk..", //
         "...kmmmmmdddk...", //
         "....kmmmmddk....", //
