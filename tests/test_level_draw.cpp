@@ -100,7 +100,7 @@ TEST_F(RenderedFrame, WallsHeroesAndHearts) {
 
     levelHarness play;
     // One screen; the camera rests at its centre, so world and window pixels coincide.
-    play.loadText("v 0 0 640 480\nb 0 416 64 64\nh 200 386\nh 300 386\n");
+    play.loadText("v 0 0 640 480\nb 576 352 64 64\nh 200 386\nh 300 386\n");
     play.lvl.heroes[0].facingLeft = false;
     play.lvl.draw();
     const sf::Image frame = capture();
@@ -126,8 +126,8 @@ TEST_F(RenderedFrame, WallsHeroesAndHearts) {
         EXPECT_GT(compared, 0) << what;
     };
     // The 64 x 64 wall: img_block1 at the top of its left column, img_block2 below it.
-    expectCopy(wall1, 0, 416, sf::Color::White, "top-left tile");
-    expectCopy(wall2, 0, 448, sf::Color::White, "bottom-left tile");
+    expectCopy(wall1, 576, 352, sf::Color::White, "top-left tile");
+    expectCopy(wall2, 576, 384, sf::Color::White, "bottom-left tile");
     // The controlled hero is untinted; the other one carries the tint.
     expectCopy(heroRight, 200, 386, sf::Color::White, "controlled hero");
     expectCopy(img_hero_left.copyToImage(), 300, 386, colorNonSelected, "other hero");
