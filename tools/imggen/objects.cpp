@@ -60,27 +60,13 @@ canvas block2() {
     return c;
 }
 
-// Half of every wall is this tile, so its difference is quiet: a worn brick face and a little
-// moss creeping out of a joint.
+// Half of every wall is this tile, so it carries no feature the eye would count: the same bricks
+// in other tones and grain.
 canvas block3() {
     canvas c = wall();
-    canvas detail(tile, tile);
-    fill(
-        detail,
-        [](vec2 p) {
-            return sdBox(p, {12, 12}, {4.5f, 1.6f}, 1.5f);
-        },
-        withAlpha(pal::stone0, 0.4f));
-    static const std::vector<std::string> moss = {
-        "..GG.g..", //
-        ".gmggmg.", //
-        "mmgmmgmm", //
-        ".m.mm.m.", //
-    };
-    detail.draw(fromGrid(moss, {{'G', pal::moss3}, {'g', pal::moss2}, {'m', pal::moss1}}), 17, 21);
     for (int y = 0; y < tile; ++y)
         for (int x = 0; x < tile; ++x)
-            c.put(x, y, detail.at(x, y), innerWeight(x, y));
+            c.put(x, y, wallStone(x, y, tile, wallSeed + 40), innerWeight(x, y));
     return c;
 }
 
