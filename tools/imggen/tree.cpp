@@ -209,9 +209,10 @@ canvas arbreTexture() {
             float right = height(x + 2.5f, y + 0.5f, f2, b2);
             // A surface rising to the right faces the light on the left.
             float slope = (right - here) * 6;
-            float t = 0.42f + 0.35f * slope + 0.25f * (fibre - 0.5f);
-            rgba col = ramp({pal::ink, pal::bark0, pal::bark1, pal::bark2, pal::bark3}, clamp01(t));
-            col = mix(col, pal::ink, 0.75f * fissure);
+            // Kept dark and soft: it is the backdrop, behind everything the player must see.
+            float t = 0.4f + 0.3f * slope + 0.2f * (fibre - 0.5f);
+            rgba col = ramp({pal::ink, pal::bark0, pal::bark1, pal::bark2}, clamp01(t));
+            col = mix(col, pal::ink, 0.6f * fissure);
             c.at(x, y) = col;
         }
     return c;
