@@ -7,15 +7,19 @@
 namespace platform {
 
 std::string fontFile() {
-    // The game folder carries its font on Windows, where fontconfig does not exist.
-    for (const char* candidate : {"img/DejaVuSans.ttf", "C:/Windows/Fonts/DejaVuSans.ttf",
-                                  "C:/Windows/Fonts/arial.ttf"}) {
+    // No fontconfig on Windows: the game folder carries its own font. The system's fonts only
+    // stand in when a player has removed it.
+    static const char* const candidates[] = {
+        "img/DejaVuSans.ttf", "C:/Windows/Fonts/DejaVuSans.ttf", "C:/Windows/Fonts/arial.ttf"};
+    for (const char* candidate : candidates) {
         if (std::ifstream(candidate).good())
             return candidate;
     }
     return std::string();
 }
 
+// The process keeps the "C" locale: the language files are decoded as UTF-8 by their reader, into
+// UTF-16 here.
 void setProcessLocale() {}
 
 } // namespace platform
