@@ -16,6 +16,9 @@ add_custom_target(windows_game_data ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${LUMENHALL_FONT_FILE} ${GAME_DIR}/img/DejaVuSans.ttf
   COMMAND ${CMAKE_COMMAND} -E copy ${LUMENHALL_FONT_LICENCE} ${GAME_DIR}/img/DejaVuSans-LICENCE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${SFML_WIN_OPENAL_DLL} ${GAME_DIR}/openal32.dll
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/LGPL-2 ${GAME_DIR}/OpenAL-LICENCE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/third_party/OpenAL-NOTICE.txt
+          ${GAME_DIR}/OpenAL-NOTICE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${SFML_WIN_ROOT}/src/license.md ${GAME_DIR}/SFML-LICENCE.md
   COMMENT "Adding the generated pictures and sounds, the font and OpenAL to the Windows folder")
 add_dependencies(windows_game_data game_data)

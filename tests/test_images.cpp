@@ -24,7 +24,11 @@ const fs::path gameDir = LUMENHALL_GAME_DIR;
 
 sf::Image load(const std::string& path) {
     sf::Image image;
-    EXPECT_TRUE(image.loadFromFile((gameDir / path).string())) << path;
+    // A missing file fails here; the blank stand-in keeps the pixel reads that follow in range.
+    if (!image.loadFromFile((gameDir / path).string())) {
+        ADD_FAILURE() << path << " did not load";
+        image.create(512, 512, sf::Color::Transparent);
+    }
     return image;
 }
 

@@ -92,8 +92,9 @@ std::wstring widestName() {
         if (bounds(std::wstring(1, c)).width > bounds(std::wstring(1, widest)).width)
             widest = c;
     }
+    // Bounded: a font that measures nothing must fail the checks, not hang the suite.
     std::wstring name;
-    while (bounds(name).width < nameEntryLimit)
+    while (bounds(name).width < nameEntryLimit && name.size() < 200)
         name += widest;
     return name;
 }

@@ -78,7 +78,9 @@ const std::unordered_map<std::string, record>& records() {
 } // namespace
 
 void level::loadFromFile(std::string path) {
-    std::ifstream file(path.c_str());
+    // Binary: both programs then read a level byte for byte alike (a carriage return stays a
+    // separator, a stray Ctrl-Z byte does not end the file on Windows).
+    std::ifstream file(path.c_str(), std::ios::binary);
     if (!file) {
         std::cerr << "Impossible d'ouvrir le fichier !" << std::endl;
     } else {
