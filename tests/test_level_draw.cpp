@@ -18,6 +18,15 @@ TEST(Camera, EasesTowardsTheHeroWithinTheBounds) {
     EXPECT_EQ(play.lvl.cameraX, 1009);
     EXPECT_EQ(play.lvl.cameraY, 999);
     EXPECT_EQ(screen.getView().getCenter(), sf::Vector2f(1009, 999));
+
+    // From a camera at 0 the same pull lands exactly on 10.
+    levelHarness near;
+    near.loadText("v -4000 -4000 4000 4000\nh 110 0\n");
+    near.lvl.cameraX = 0;
+    near.lvl.cameraY = 0;
+    near.lvl.draw();
+    EXPECT_EQ(near.lvl.cameraX, 10);
+    EXPECT_EQ(near.lvl.cameraY, 0);
 }
 
 TEST(Camera, ClampsLowBoundFirst) {
