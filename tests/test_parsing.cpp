@@ -50,8 +50,13 @@ TEST(IntToString, DecimalDigits) {
     struct Case {
         int n;
         const char* text;
-    } cases[] = {{0, "0"}, {7, "7"}, {10, "10"}, {120, "120"}, {INT_MAX, "2147483647"},
-                 {-45, "-45"}, {INT_MIN, "-2147483648"}};
+    } cases[] = {{0, "0"},
+                 {7, "7"},
+                 {10, "10"},
+                 {120, "120"},
+                 {INT_MAX, "2147483647"},
+                 {-45, "-45"},
+                 {INT_MIN, "-2147483648"}};
     for (const Case& c : cases)
         EXPECT_EQ(intToString(c.n), c.text);
 }
@@ -71,7 +76,8 @@ TEST(LevelList, ReadsEveryLineVerbatim) {
         {"Level1\nLevel2", {"lvl/Level1", "lvl/Level2"}},
         {"Level1\nLevel2\n", {"lvl/Level1", "lvl/Level2"}},
         {"Level1\n\nLevel2\n", {"lvl/Level1", "lvl/", "lvl/Level2"}},
-        {"Level1\r\n", {"lvl/Level1\r"}},
+        {"Level1\r\nLevel2\r\n", {"lvl/Level1", "lvl/Level2"}}, // saved by a Windows editor
+        {"Level1\r\r\n", {"lvl/Level1\r"}},                     // only the line end's own CR goes
         {"", {}},
     };
     for (const Case& c : cases) {

@@ -6,11 +6,15 @@
 
 std::vector<std::string> levelListLoader() {
     std::vector<std::string> paths;
-    // Binary: Windows' text mode would drop the carriage return that a line keeps on Linux.
+    // Binary, and a carriage return left by CR LF line ends is dropped: a list saved by a
+    // Windows editor names the same levels on both programs.
     std::ifstream file("lvl/LevelList", std::ios::binary);
     std::string name;
-    while (file && std::getline(file, name))
+    while (file && std::getline(file, name)) {
+        if (!name.empty() && name.back() == '\r')
+            name.pop_back();
         paths.push_back("lvl/" + name);
+    }
     return paths;
 }
 
