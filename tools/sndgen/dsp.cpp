@@ -179,7 +179,10 @@ stereoBuffer pingPongDelay(const stereoBuffer& in, double delaySeconds, double f
     return out;
 }
 
-void highpass(stereoBuffer& buffer, double cutoffHz, bool looped) {
+namespace {
+
+// One-pole split of each channel: keeps the low part, or what remains above it.
+void onePoleSplit(stereoBuffer& buffer, double cutoffHz, bool looped, bool keepHigh) {
     onePoleLowpass l, r;
     l.set(cutoffHz);
     r.set(cutoffHz);
@@ -188,25 +191,20 @@ void highpass(stereoBuffer& buffer, double cutoffHz, bool looped) {
         const float lowL = l.process(source.left[i]);
         const float lowR = r.process(source.right[i]);
         if (keep) {
-            buffer.left[i] = source.left[i] - lowL;
-            buffer.right[i] = source.right[i] - lowR;
+            buffer.left[i] = keepHigh ? source.left[i] - lowL : lowL;
+            buffer.right[i] = keepHigh ? source.right[i] - lowR : lowR;
         }
     });
 }
 
+} // namespace
+
+void highpass(stereoBuffer& buffer, double cutoffHz, bool looped) {
+    onePoleSplit(buffer, cutoffHz, looped, true);
+}
+
 void lowpass(stereoBuffer& buffer, double cutoffHz, bool looped) {
-    onePoleLowpass l, r;
-    l.set(cutoffHz);
-    r.set(cutoffHz);
-    const stereoBuffer source = buffer;
-    walk(buffer.size(), looped, [&](std::size_t i, bool keep) {
-        const float lowL = l.process(source.left[i]);
-        const float lowR = r.process(source.right[i]);
-        if (keep) {
-            buffer.left[i] = lowL;
-            buffer.right[i] = lowR;
-        }
-    });
+    onePoleSplit(buffer, cutoffHz, looped, false);
 }
 
 double rms(const stereoBuffer& buffer) {

@@ -89,16 +89,22 @@ class onePoleLowpass {
     double state = 0.0;
 };
 
-inline float sawOscillator::next(double hz) {
-    const double dt = hz / sampleRate;
-    double value = 2.0 * phase - 1.0;
-    if (phase < dt) {
-        const double t = phase / dt;
+// A sawtooth at phase p (0 to 1) whose step is softened by polyBLEP over one sample of dt.
+inline double polyBlepSaw(double p, double dt) {
+    double value = 2.0 * p - 1.0;
+    if (p < dt) {
+        const double t = p / dt;
         value -= t + t - t * t - 1.0;
-    } else if (phase > 1.0 - dt) {
-        const double t = (phase - 1.0) / dt;
+    } else if (p > 1.0 - dt) {
+        const double t = (p - 1.0) / dt;
         value -= t * t + t + t + 1.0;
     }
+    return value;
+}
+
+inline float sawOscillator::next(double hz) {
+    const double dt = hz / sampleRate;
+    const double value = polyBlepSaw(phase, dt);
     phase += dt;
     if (phase >= 1.0)
         phase -= 1.0;

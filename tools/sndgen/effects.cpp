@@ -23,16 +23,7 @@ double timeOf(std::size_t frame) {
 // Sawtooth from an absolute phase, band-limited by polyBLEP.
 float sawAt(double phase, double hz) {
     const double p = phase - std::floor(phase);
-    const double dt = hz / sampleRate;
-    double value = 2.0 * p - 1.0;
-    if (p < dt) {
-        const double t = p / dt;
-        value -= t + t - t * t - 1.0;
-    } else if (p > 1.0 - dt) {
-        const double t = (p - 1.0) / dt;
-        value -= t * t + t + t + 1.0;
-    }
-    return static_cast<float>(value);
+    return static_cast<float>(polyBlepSaw(p, hz / sampleRate));
 }
 
 // A little room around a mono effect, mixed back to mono.
