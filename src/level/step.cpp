@@ -16,6 +16,18 @@ constexpr float horizontalDamping = 0.75f; // applied in single precision
 constexpr double verticalDamping = 0.95;
 constexpr float groundProbe = 2; // supported when this far down is blocked
 
+// The first free displacement, trying `speed` and then one pixel less each time. The search does
+// not stop at zero: a blocked fraction of a pixel moves the mover back, away from the obstacle.
+template <typename IsFree> float backOff(float speed, IsFree isFree) {
+    if (speed == 0 || isFree(speed))
+        return speed;
+    const int direction = sign(speed);
+    float s = speed;
+    while (!isFree(s))
+        s -= direction;
+    return s;
+}
+
 } // namespace
 
 void level::step() {
@@ -90,22 +102,8 @@ void level::stepHeroes() {
         h.speedX *= horizontalDamping;
         h.speedY *= verticalDamping;
 
-        // Back off pixel by pixel from an obstacle. The search does not stop at zero: a blocked
-        // fraction of a pixel moves the hero back, away from the obstacle.
-        if (h.speedX != 0 && !placeFree(h, h.speedX, 0)) {
-            const int direction = sign(h.speedX);
-            float s = h.speedX;
-            while (!placeFree(h, s, 0))
-                s -= direction;
-            h.speedX = s;
-        }
-        if (h.speedY != 0 && !placeFree(h, 0, h.speedY)) {
-            const int direction = sign(h.speedY);
-            float s = h.speedY;
-            while (!placeFree(h, 0, s))
-                s -= direction;
-            h.speedY = s;
-        }
+        h.speedX = backOff(h.speedX, [&](float s) { return placeFree(h, s, 0); });
+        h.speedY = backOff(h.speedY, [&](float s) { return placeFree(h, 0, s); });
         h.y += h.speedY;
         h.x += h.speedX;
         h.updateGeometry();
