@@ -1,5 +1,8 @@
 // Plays a reference level (about 200 walls, 4 heroes, 20 ghost walls) with scripted input and
-// reports the median and 99th percentile of the step and draw times per frame.
+// reports the median and 99th percentile of the step and draw times per frame. Under Xvfb's
+// software renderer painting the window is most of any frame, so every scene is also reported as a
+// ratio to a floor frame measured in the same run: clearing, one full-screen textured sprite and
+// display().
 // Run from the game folder under Xvfb:  cd build/game && xvfb-run -a ../bench/level_bench [frames]
 #include "level/level.h"
 #include "shell/game.h"
@@ -7,6 +10,9 @@
 #include "shell/pacing.h"
 #include "shell/ressources.h"
 
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Clock.hpp>
 
 #include <algorithm>
@@ -53,6 +59,29 @@ stats summarise(std::vector<double> ms) {
     return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
 }
 
+// The cheapest frame any level can have; the same window, so the same painting costs.
+std::vector<double> floorFrame(int frames) {
+    sf::Image picture;
+    picture.create(windowWidth, windowHeight);
+    for (unsigned y = 0; y < windowHeight; ++y)
+        for (unsigned x = 0; x < windowWidth; ++x)
+            picture.setPixel(x, y, sf::Color(x % 256, y % 256, (x ^ y) % 256));
+    sf::Texture texture;
+    texture.loadFromImage(picture);
+    const sf::Sprite sprite(texture);
+    screen.setView(screen.getDefaultView());
+    std::vector<double> ms;
+    sf::Clock clock;
+    for (int f = 0; f < frames; ++f) {
+        clock.restart();
+        screen.clear();
+        screen.draw(sprite);
+        screen.display();
+        ms.push_back(clock.restart().asMicroseconds() / 1000.0);
+    }
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +104,11 @@ int main(int argc, char** argv) {
             frame.held.insert(sf::Keyboard::Space);
         script.push(frame);
     }
+
+    const stats floor = summarise(floorFrame(frames));
+    std::printf("floor frame  median %.3f ms  p99 %.3f ms  (clear, one full-screen sprite, "
+                "display)\n",
+                floor.median, floor.p99);
 
     level lvl;
     lvl.loadFromFile(path);
@@ -103,7 +137,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < total.size(); ++i)
         total[i] = stepMs[i] + drawMs[i] + displayMs[i];
     const stats t = summarise(total);
-    std::printf("frame    median %.3f ms  p99 %.3f ms\n", t.median, t.p99);
+    std::printf("frame    median %.3f ms  p99 %.3f ms  (%.2f x the floor frame at the median)\n",
+                t.median, t.p99, t.median / floor.median);
     input::setSource(nullptr);
     return 0;
 }
