@@ -46,12 +46,20 @@ long long backgroundFirstTile(int camera, int period, int half) {
 void level::draw() {
     drawCamera();
     drawBackground();
+    drawBackDecors();
     drawLaserTurrets();
     drawBlocks();
     drawInvisibleBlocks();
     drawMovers();
+    drawPics();
+    drawBoutons();
     drawHeroes();
+    drawCreaturesAndArrows();
+    drawCloneurs();
     drawParticules();
+    drawElectricities();
+    drawPincettes();
+    drawFrontDecors();
     drawHearts();
 }
 
