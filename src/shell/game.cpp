@@ -2,9 +2,9 @@
 
 #include "level/level.h"
 #include "level/parsing.h"
+#include "shell/folders.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
-#include "shell/folders.h"
 #include "shell/platform.h"
 #include "shell/ressources.h"
 

@@ -48,7 +48,7 @@ gameFolders findFolders() {
         home = h;
     else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir)
         home = user->pw_dir;
-    // Set by the build: the installed data folder seen from the installed program's folder.
+        // Set by the build: the installed data folder seen from the installed program's folder.
 #ifdef LUMENHALL_INSTALLED_DATA
     const fs::path installedData = LUMENHALL_INSTALLED_DATA;
 #else

@@ -23,8 +23,9 @@ canvas gameIcon(int size) {
 
     // The ledge the hero stands on.
     const int ledgeTop = static_cast<int>(s * 0.70f);
-    stoneSlab(back, {static_cast<int>(s * 0.10f), ledgeTop, static_cast<int>(s * 0.90f),
-                     static_cast<int>(s * 0.86f)},
+    stoneSlab(back,
+              {static_cast<int>(s * 0.10f), ledgeTop, static_cast<int>(s * 0.90f),
+               static_cast<int>(s * 0.86f)},
               s * 0.03f, 7);
 
     // The hero, pixel for pixel at a whole scale so its outline stays crisp.
@@ -32,11 +33,10 @@ canvas gameIcon(int size) {
     const canvas hero = scaledNearest(heroSprite(false), scale);
     back.draw(hero, (size - hero.w) / 2, ledgeTop - hero.h);
 
-    fill(c, tile, [&](vec2 p) {
-        return back.get(static_cast<int>(p.x), static_cast<int>(p.y));
-    });
+    fill(c, tile, [&](vec2 p) { return back.get(static_cast<int>(p.x), static_cast<int>(p.y)); });
     // A thin dark rim keeps the tile apart from light desktops.
-    fill(c, [&](vec2 p) { return std::abs(tile(p)) - s / 128; }, withAlpha(pal::ink, 0.8f));
+    fill(
+        c, [&](vec2 p) { return std::abs(tile(p)) - s / 128; }, withAlpha(pal::ink, 0.8f));
     return c;
 }
 
