@@ -51,3 +51,8 @@ template <canvas (*draw)(), bool outlined = false, bool sky = false> canvas styl
     pixelStyle(c, outlined, sky);
     return c;
 }
+
+// The desktop icon, `size` pixels square.
+canvas gameIcon(int size);
+// Writes the icon at every size the desktop asks for into FOLDER/<n>x<n>/apps/lumenhall.png.
+int writeIcons(const std::string& folder);
