@@ -170,8 +170,8 @@ TEST(Exit, AnyHeroTouchingTheExitEvenByAnEdgeCompletes) {
 
 TEST(HeroStep, HeroInsideAThickWallStaysInPlace) {
     levelHarness play;
-    // The search for a free place gives up one pixel past zero instead of walking out of the wall
-    // pixel by pixel every frame.
+    // The search for a free place gives up a few tiles past zero instead of walking out of the
+    // wall pixel by pixel.
     play.loadText("b 0 0 320000 320000\nh 100000 100000\n");
     play.frames(3, {K::Right, K::Up});
     const hero& h = play.lvl.heroes[0];
@@ -179,20 +179,21 @@ TEST(HeroStep, HeroInsideAThickWallStaysInPlace) {
     EXPECT_FLOAT_EQ(h.y, 100000);
 }
 
-TEST(BackOff, TriesWholePixelsDownToOnePastZeroThenStays) {
+TEST(BackOff, TriesWholePixelsPastZeroUpToItsBoundThenStays) {
     struct Case {
         float speed;
-        float freeFrom; // displacements at or below this are free (towards the start)
+        float freeFrom; // displacements at or below this (towards the start) are free
         float expected;
         int maxTrials;
     } cases[] = {
-        {5, 5, 5, 1},        // free at once
-        {5, 2, 2, 4},        // 5, 4, 3, 2
-        {2.5f, 0, -0.5f, 4}, // past zero
-        {2.5f, -1.5f, -1.5f, 5},
-        {2.5f, -2.5f, 0, 5}, // nothing near is free: stay
-        {-3, -100, 0, 5},    // mirrored: blocked everywhere up to 100
-        {1e6f, -2e6f, 0, 1000003},
+        {5, 5, 5, 1},                  // free at once
+        {5, 2, 2, 4},                  // 5, 4, 3, 2
+        {2.5f, 0, -0.5f, 4},           // past zero
+        {2.5f, -122.5f, -122.5f, 126}, // pushed through a ghost step
+        {2.5f, -255.5f, -255.5f, 259}, // the farthest it may go
+        {2.5f, -256.5f, 0, 260},       // too far: stay
+        {-3, -100000, 0, 260},         // mirrored, inside a thick wall
+        {1e6f, -2e6f, 0, 1000257},
     };
     for (const Case& c : cases) {
         int trials = 0;
@@ -200,7 +201,7 @@ TEST(BackOff, TriesWholePixelsDownToOnePastZeroThenStays) {
             ++trials;
             return c.speed > 0 ? s <= c.freeFrom : s >= -c.freeFrom;
         });
-        EXPECT_FLOAT_EQ(got, c.expected) << c.speed;
-        EXPECT_LE(trials, c.maxTrials) << c.speed;
+        EXPECT_FLOAT_EQ(got, c.expected) << c.speed << " " << c.freeFrom;
+        EXPECT_LE(trials, c.maxTrials) << c.speed << " " << c.freeFrom;
     }
 }

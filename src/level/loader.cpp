@@ -166,8 +166,8 @@ void level::loadFromFile(std::string path) {
     // A folder opens as a stream on Linux but is no level: refuse it like a missing file.
     if (!std::filesystem::is_directory(path, error))
         file.open(path.c_str(), std::ios::binary);
-    const std::uintmax_t size = file ? std::filesystem::file_size(path, error) : 0;
-    if (!file) {
+    const std::uintmax_t size = file.is_open() ? std::filesystem::file_size(path, error) : 0;
+    if (!file.is_open()) {
         std::cerr << "Impossible d'ouvrir le fichier !" << std::endl;
     } else if (!error && size > levelFileLimit) {
         std::cerr << path << ": level file too large (" << size << " bytes)" << std::endl;
