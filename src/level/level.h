@@ -88,6 +88,9 @@ class level {
     int viewTop = 0;
     int viewRight = 0;
     int viewBottom = 0;
+    // Text boxes asked for by the scripted sequences, by type. The drawing pass opens them at the
+    // box layer, so that the still picture under them is the frame being drawn.
+    std::vector<int> textpopupRequests;
 
     void loadFromFile(std::string path);
     void step();
@@ -125,6 +128,21 @@ class level {
     void drawHeroes();
     void drawParticules();
     void drawHearts();
+
+    // The scripted sequences and the text boxes (level/specials.cpp, render/scenery.cpp).
+    void stepSpecials();
+    void stepIntoTheLight(special& s);
+    void stepGrowBack(special& s);
+    bool stepTreeBoss(special& s); // true once the tree has burst
+    void stepWind();
+    void stepDrum(special& s);
+    void stepRisingLights(special& s);
+    int treeBackgrounds() const; // sequences that put the tree's wood behind the level
+    void drawFinalBackdrops();
+    void drawScenery();
+    void drawEnding(special& s);
+    void drawTextpopups();
+    void openTextpopup(textpopup& box);
 };
 
 // Tint of the heroes not under control.

@@ -71,6 +71,8 @@ const std::unordered_map<std::string, record>& records() {
           [](level& l, const fields& f) {
               l.blocks.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), false);
           }}},
+        {"textpopup", {1, [](level& l, const fields& f) { l.textpopups.emplace_back(f.i(0)); }}},
+        {"special", {1, [](level& l, const fields& f) { l.specials.emplace_back(f.i(0)); }}},
     };
     return table;
 }

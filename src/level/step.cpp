@@ -38,6 +38,7 @@ void level::step() {
     stepExit();              // 9
     stepSounds();            // 14
     stepParticules();        // 19
+    stepSpecials();          // 21
 }
 
 void level::stepEvents() {
