@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -17,6 +18,33 @@ constexpr int framesBeforeShrinking = 15;
 constexpr double shrinkFactor = 0.98;
 constexpr int smallestScale = 2; // percent; the level is won there
 constexpr int treeSpeech = 2;    // text box type
+
+// The fir's volleys: the order in which its 24 launchers fire, one row per volley.
+constexpr int volleyCount = 4;
+constexpr int shotsPerVolley = 24;
+constexpr int volleyOrder[volleyCount][shotsPerVolley] = {
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
+    {23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+    {23, 0, 16, 17, 2, 20, 22, 1, 15, 6, 3, 19, 7, 21, 8, 18, 4, 9, 10, 11, 12, 5, 13, 14},
+    {0, 1, 2, 0, 1, 2, 0, 1, 2, 6, 6, 7, 7, 8, 8, 9, 9, 6, 6, 7, 8, 9, 13, 13}};
+constexpr int framesBetweenShots = 2; // a shot every third frame
+constexpr int pauseBetweenVolleys = 100;
+constexpr int volleyWarning = 30; // the volley's sound starts this many frames before it
+// A lit button lights a fire at the roots: its point, by button index.
+constexpr int fireX[] = {556, 584, 611, 563, 601, 589};
+constexpr int fireY[] = {418, 427, 409, 390, 374, 327};
+constexpr int fires = 6; // lit buttons that burst the fir
+constexpr int flamesPerFire = 4;
+constexpr double flameSway = 5;
+constexpr double swayPeriod = 100;
+constexpr double halfTurn = 3.14;
+// The burst: every third pixel of the fir, where it is drawn.
+constexpr unsigned burstStride = 3;
+constexpr sf::Uint8 burstAlpha = 10;
+constexpr int burstX = 517;
+constexpr int burstY = 300;
+// The roots of the fir burn.
+const rectangle fireZone(540, 640, 480, 380);
 
 // Growing back, percent.
 constexpr int grownScale = 95; // the easing truncates, so it settles a little above
@@ -134,8 +162,72 @@ void level::stepGrowBack(special& s) {
     scale += (grownScale - scale) / 10;
 }
 
-bool level::stepTreeBoss(special&) {
-    return false;
+bool level::stepTreeBoss(special& s) {
+    if (s.values.size() < 4)
+        return false;
+    int& countdown = s.values[0];
+    int& volley = s.values[1];
+    int& shot = s.values[2];
+    int& wait = s.values[3];
+    if (countdown == volleyWarning) {
+        sounds.emplace_front(SB_boss[volley]);
+        sounds.front().play();
+    }
+    if (countdown > 0) {
+        --countdown;
+    } else if (wait > 0) {
+        --wait;
+    } else {
+        wait = framesBetweenShots;
+        fireLauncher(volleyOrder[volley][shot]);
+        if (++shot >= shotsPerVolley) {
+            countdown = pauseBetweenVolleys;
+            shot = 0;
+            volley = (volley + 1) % volleyCount;
+        }
+    }
+
+    int lit = 0;
+    const double w = std::sin(countdown / swayPeriod * halfTurn);
+    int index = 0;
+    for (const bouton& b : boutons) {
+        if (b.state == b.stateCount - 1) {
+            ++lit;
+            // Only the first six buttons have a fire at the fir's roots; the others still count.
+            if (index < static_cast<int>(std::size(fireX))) {
+                for (int i = 0; i < flamesPerFire; ++i)
+                    particules.push_front(
+                        fireParticule(toPixel(fireX[index] - flameSway * w), fireY[index]));
+            }
+        }
+        ++index;
+    }
+
+    bool burst = false;
+    if (lit >= fires && countdown == 0) {
+        burstFir();
+        burst = true;
+    }
+    // The roots burn whoever touches them, the frame of the burst included.
+    for (hero& h : heroes) {
+        if (isCollision(h.rect, fireZone)) {
+            h.health = -1;
+            break;
+        }
+    }
+    return burst;
+}
+
+void level::burstFir() {
+    const sf::Vector2u size = img_sapin_pixels.getSize();
+    for (unsigned py = 0; py < size.y; py += burstStride) {
+        for (unsigned px = 0; px < size.x; px += burstStride) {
+            const sf::Color c = img_sapin_pixels.getPixel(px, py);
+            if (c.a > burstAlpha)
+                particules.push_front(arbreBossParticule(static_cast<int>(px) + burstX,
+                                                         static_cast<int>(py) + burstY, c));
+        }
+    }
 }
 
 void level::stepWind() {

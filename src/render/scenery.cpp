@@ -1,4 +1,5 @@
 #include "level/level.h"
+#include "render/spriteAngle.h"
 
 #include "shell/font.h"
 #include "shell/input.h"
@@ -46,11 +47,6 @@ constexpr float closingLineY[] = {30, 60, 90, 150, 180, 240, 270};
 const sf::Color closingShade(60, 60, 60, 255);
 constexpr float veilWidth = 6400;
 constexpr float veilHeight = 4800;
-
-// Angles here turn counter-clockwise on screen; the library turns clockwise.
-void setAngle(sf::Sprite& sprite, float degrees) {
-    sprite.setRotation(-degrees);
-}
 
 void drawFir(int t) {
     const double s = std::sin(static_cast<float>(t) / swayPeriod * halfTurn);
