@@ -242,11 +242,11 @@ TEST(TreeBoss, BurstsOnlyWithSixButtonsLitAndOnlyDuringAVolley) {
     bossFight six;
     six.frames(130);
     six.light(6);
-    six.frames(90);
+    six.frames(89);
     EXPECT_EQ(six.lvl.specials.size(), 1u);
     const std::size_t before = six.lvl.particules.size();
     six.frames(1);
-    EXPECT_TRUE(six.lvl.specials.empty()) << "frame 221 starts the second volley";
+    EXPECT_TRUE(six.lvl.specials.empty()) << "the pause ends in frame 220";
     EXPECT_GT(six.lvl.particules.size(), before + 500) << "the fir falls apart in specks";
 }
 
