@@ -1,4 +1,5 @@
 #include "level_harness.h"
+#include "shell/ressources.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,8 @@ TEST(TreeBoss, BurstsOnlyWithSixButtonsLitAndOnlyDuringAVolley) {
     EXPECT_EQ(five.lvl.specials.size(), 1u);
 
     // Lit in the pause after the first volley: it waits for the next one.
+    ensureWindow();
+    initRessource(); // the burst reads the fir's pixels
     bossFight six;
     six.frames(130);
     six.light(6);
