@@ -2,10 +2,10 @@
 // reports the median and 99th percentile of the step and draw times per frame.
 // Run from the game folder under Xvfb:  cd build/game && xvfb-run -a ../bench/level_bench [frames]
 #include "level/level.h"
-#include "shell/game.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
 
 #include <SFML/System/Clock.hpp>
 

@@ -2,7 +2,9 @@
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/System/Err.hpp>
 
+#include <iostream>
 #include <vector>
 
 namespace {
@@ -25,6 +27,14 @@ bool probe() {
 } // namespace
 
 bool audioDeviceWorks() {
-    static const bool works = probe();
+    static const bool works = [] {
+        // The media library's own reports of the failed probe would say the same, many times.
+        std::streambuf* const previous = sf::err().rdbuf(nullptr);
+        const bool found = probe();
+        sf::err().rdbuf(previous);
+        if (!found)
+            std::cerr << "No sound device: Lumenhall plays without sound.\n";
+        return found;
+    }();
     return works;
 }

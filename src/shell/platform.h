@@ -12,4 +12,10 @@ std::string fontFile();
 // leaves the locale alone. Text files are decoded as UTF-8 either way.
 void setProcessLocale();
 
+#ifndef _WIN32
+// Makes the named locale process-wide if the system has it, else keeps the current one: a
+// missing locale must not stop the game. Returns whether it was set.
+bool useLocaleIfPresent(const char* name);
+#endif
+
 } // namespace platform

@@ -1,18 +1,30 @@
-#include "shell/game.h"
+#include "app/game.h"
 
 #include "level/level.h"
 #include "level/parsing.h"
+#include "save/sauvegarde.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
 #include "shell/platform.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
+#include "ui/accueil.h"
+#include "ui/intro.h"
+#include "ui/mainScreen.h"
 
 #include <SFML/System/Clock.hpp>
 
-void createWindow(sf::Uint32 style) {
-    const sf::ContextSettings settings(24, 8, 0);
-    screen.create(sf::VideoMode(windowWidth, windowHeight, 32), "Lumenhall", style, settings);
-}
+#include <optional>
+
+namespace {
+
+// Where the cycle keeps the player's data, relative to the game folder.
+const char* const gameSavePath = "sav/gameSav";
+const char* const languageSavePath = "sav/language";
+const char* const gameMusic = "snd/backgroundMusic.ogg";
+constexpr int gameMusicFadeFrames = 50;
+
+} // namespace
 
 loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIndex,
                   backgroundMusic& music, const std::function<void(std::uint32_t)>& onCompleted) {
@@ -57,15 +69,26 @@ int runGame() {
         backgroundMusic music;
         music.start();
         createWindow(sf::Style::Close);
+        accueil();
         const std::vector<std::string> levels = levelListLoader();
         platform::setProcessLocale();
-        // Nothing to play and, as yet, no title screen to return to.
-        if (levels.empty())
+        sauvegarde gameSave(gameSavePath);
+        sauvegarde languageSave(languageSavePath);
+        loadStoredLanguage(languageSave);
+        const std::optional<std::string> profile = mainScreen(gameSave, languageSave);
+        // Quitting here ends the program in order: the saves hold every change already.
+        if (!profile)
             return 0;
-        std::uint32_t levelIndex = 0;
-        music.changeMusic("snd/backgroundMusic.ogg", 50);
+        // An unknown profile reads as -1, beyond any list: straight back to the title.
+        std::uint32_t levelIndex = static_cast<std::uint32_t>(gameSave.getLevel(*profile));
+        if (levelIndex == 0)
+            intro();
+        music.changeMusic(gameMusic, gameMusicFadeFrames);
         createWindow(sf::Style::Resize | sf::Style::Close);
-        if (levelLoop(levels, levelIndex, music, [](std::uint32_t) {}) == loopEnd::quit)
+        const auto storeProgress = [&](std::uint32_t next) {
+            gameSave.setLevel(*profile, static_cast<int>(next));
+        };
+        if (levelLoop(levels, levelIndex, music, storeProgress) == loopEnd::quit)
             return 0;
     }
 }
