@@ -78,6 +78,9 @@ sf::Texture img_tuyau;
 
 sf::Image img_sapin_pixels;
 
+// The sound buffers are built before main, and without a sound device each would report it.
+static const bool audioFailuresDropped = (dropAudioFailuresWithoutDevice(), true);
+
 sf::SoundBuffer SB_electricity;
 sf::SoundBuffer SB_explosion;
 sf::SoundBuffer SB_arrowLauncher;

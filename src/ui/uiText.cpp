@@ -12,6 +12,8 @@ sf::Text uiText(const std::wstring& text, sf::Color colour) {
 float textWidth(const sf::Text& text) {
     return text.getGlobalBounds().width;
 }
+
 float textHeight(const sf::Text& text) {
-    return text.getGlobalBounds().height;
+    const sf::FloatRect bounds = text.getLocalBounds();
+    return bounds.top + bounds.height;
 }
