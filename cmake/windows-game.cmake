@@ -33,8 +33,9 @@ add_custom_target(package_win
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIN_PACKAGE_ROOT}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${GAME_DIR} ${WIN_PACKAGE_ROOT}/Lumenhall
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIN_PACKAGE_ROOT}/Lumenhall/sav
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/data/sav -DSAV=${WIN_PACKAGE_ROOT}/Lumenhall/sav
-          -P ${CMAKE_SOURCE_DIR}/cmake/initial-saves.cmake
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WIN_PACKAGE_ROOT}/Lumenhall/sav
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/data/sav/language
+          -DDST=${WIN_PACKAGE_ROOT}/Lumenhall/sav/language -P ${CMAKE_SOURCE_DIR}/cmake/copy-if-missing.cmake
   COMMAND ${CMAKE_STRIP} ${WIN_PACKAGE_ROOT}/Lumenhall/lumenhall.exe
   COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/lumenhall-win.zip
   COMMAND ${CMAKE_COMMAND} -E chdir ${WIN_PACKAGE_ROOT}

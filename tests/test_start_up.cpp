@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "shell/folders.h"
 #include "shell/ressources.h"
 #include "test_support.h"
 #include "text/translation.h"
@@ -35,8 +36,12 @@ class StartUp : public ::testing::Test {
     void TearDown() override {
         textMap = savedTexts;
         std::locale::global(savedLocale);
-        // Later tests draw with the game folder's pictures again.
-        fs::current_path(LUMENHALL_GAME_DIR);
+        // The game chose the scratch folder as its own; later tests run in the game folder and
+        // draw with its pictures again.
+        gameFolders gameFolder;
+        gameFolder.data = LUMENHALL_GAME_DIR;
+        gameFolder.saves = "sav";
+        useFolders(gameFolder);
         initRessource();
     }
 

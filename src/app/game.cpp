@@ -3,6 +3,7 @@
 #include "level/level.h"
 #include "level/parsing.h"
 #include "save/sauvegarde.h"
+#include "shell/folders.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
 #include "shell/platform.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-// Where the cycle keeps the player's data, relative to the game folder.
-const char* const gameSavePath = "sav/gameSav";
-const char* const languageSavePath = "sav/language";
+// The player's two save files, in the save folder.
+const char* const gameSaveName = "gameSav";
+const char* const languageSaveName = "language";
 const char* const gameMusic = "snd/backgroundMusic.ogg";
 constexpr int gameMusicFadeFrames = 50;
 
@@ -64,6 +65,10 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
 }
 
 int runGame() {
+    // Everything after this reads data relative to the data folder and saves in the save folder.
+    const gameFolders folders = platform::findFolders();
+    useFolders(folders);
+    prepareSaveFolder(folders);
     for (;;) {
         initRessource();
         backgroundMusic music;
@@ -72,8 +77,8 @@ int runGame() {
         accueil();
         const std::vector<std::string> levels = levelListLoader();
         platform::setProcessLocale();
-        sauvegarde gameSave(gameSavePath);
-        sauvegarde languageSave(languageSavePath);
+        sauvegarde gameSave(saveFile(gameSaveName));
+        sauvegarde languageSave(saveFile(languageSaveName));
         loadStoredLanguage(languageSave);
         const std::optional<std::string> profile = mainScreen(gameSave, languageSave);
         // Quitting here ends the program in order: the saves hold every change already.

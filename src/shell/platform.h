@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/folders.h"
+
 #include <string>
 
 // The few things that differ between the Linux and the Windows program, each in one place.
@@ -17,5 +19,9 @@ void setProcessLocale();
 // missing locale must not stop the game. Returns whether it was set.
 bool useLocaleIfPresent(const char* name);
 #endif
+
+// The data and save folders for this run. The Windows program keeps everything in the working
+// directory, the folder of its zip.
+gameFolders findFolders();
 
 } // namespace platform
