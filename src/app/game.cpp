@@ -3,9 +3,12 @@
 #include "level/level.h"
 #include "level/parsing.h"
 #include "save/sauvegarde.h"
+#include "shell/display.h"
 #include "shell/folders.h"
+#include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
+#include "shell/pause.h"
 #include "shell/platform.h"
 #include "shell/ressources.h"
 #include "shell/window.h"
@@ -40,7 +43,9 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
                 music.step();
                 current.step();
                 current.draw();
-                screen.display();
+                if (!input::hasFocus() && !waitForFocus(current, music))
+                    current.quit = true;
+                display::show();
                 pacing::waitRestOfFrame(clock);
                 if (current.completed) {
                     ++levelIndex;
@@ -56,8 +61,8 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
                     break;
             }
         }
-        // The level bound the window to its own view; the next screen expects the default one.
-        screen.setView(screen.getDefaultView());
+        // The level bound the window to its own view; the next screen expects the picture's.
+        display::usePictureView();
         if (quit)
             return loopEnd::quit;
     }

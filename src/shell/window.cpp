@@ -1,8 +1,5 @@
 #include "shell/window.h"
 
-#include "shell/ressources.h"
+#include "shell/display.h"
 
-void createWindow(sf::Uint32 style) {
-    const sf::ContextSettings settings(24, 8, 0);
-    screen.create(sf::VideoMode(windowWidth, windowHeight, 32), "Lumenhall", style, settings);
-}
+void createWindow(sf::Uint32 style) { display::createWindow(style); }

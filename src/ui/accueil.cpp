@@ -1,5 +1,6 @@
 #include "ui/accueil.h"
 
+#include "shell/display.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
@@ -64,7 +65,7 @@ void accueil() {
         fade.step(pressed);
         if (fade.current == titleFade::phase::done)
             return;
-        screen.display();
+        display::show();
         pacing::waitRestOfFrame(clock, titlePeriod);
     }
 }

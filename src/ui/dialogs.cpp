@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include "shell/display.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
@@ -24,12 +25,7 @@ constexpr double namePeriod = 1.0 / 30.0;
 // What the caller has drawn so far in its frame, taken from the back buffer.
 class backdrop {
   public:
-    backdrop() {
-        const sf::Vector2u size = screen.getSize();
-        if (texture.create(size.x, size.y))
-            texture.update(screen);
-        sprite.setTexture(texture, true);
-    }
+    backdrop() : texture(display::capturePicture()) { sprite.setTexture(texture, true); }
     void draw() const { screen.draw(sprite); }
 
   private:
@@ -103,7 +99,7 @@ void popup(std::wstring text) {
         screen.draw(shade);
         screen.draw(frame);
         screen.draw(shown);
-        screen.display();
+        display::show();
         pacing::waitRestOfFrame(clock, popupPeriod);
     }
 }
@@ -153,7 +149,7 @@ bool question(std::wstring text, std::wstring yesText, std::wstring noText) {
         case answer::none:
             break;
         }
-        screen.display();
+        display::show();
         pacing::waitRestOfFrame(clock, questionPeriod);
         clicked = false;
     }
@@ -198,7 +194,7 @@ std::string getName() {
         screen.draw(shade);
         screen.draw(inputFrame);
         screen.draw(label);
-        screen.display();
+        display::show();
         pacing::waitRestOfFrame(clock, namePeriod);
     }
     return name;

@@ -1,5 +1,6 @@
 #include "ui/intro.h"
 
+#include "shell/display.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
@@ -87,7 +88,7 @@ void intro() {
         screen.clear(introBackground(scroll.position));
         for (const sf::Text& page : pages)
             screen.draw(page);
-        screen.display();
+        display::show();
         pacing::waitRestOfFrame(clock, introPeriod);
         if (finished)
             return;

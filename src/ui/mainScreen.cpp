@@ -1,6 +1,7 @@
 #include "ui/mainScreen.h"
 
 #include "level/parsing.h"
+#include "shell/display.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
@@ -222,6 +223,6 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
         }
 
         pacing::waitRestOfFrame(clock);
-        screen.display();
+        display::show();
     }
 }
