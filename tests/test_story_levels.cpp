@@ -72,6 +72,20 @@ TEST(StoryLevels, ScriptedPlacesMeetTheirScenery) {
         EXPECT_TRUE(floorUnder(l, 576, 608, 448)) << "the welcome on the way to the exit";
     }
     {
+        // The rising lights start in the open air of the shaft, most of them on a ledge.
+        const level l = loaded("LevelArbreShaft");
+        EXPECT_TRUE(hasSpecial(l, specialType::risingLights));
+        const sf::Vector2i sources[] = {{334, 1184}, {526, 1120}, {346, 960}, {86, 864},
+                                        {86, 544},   {304, 384},  {496, 928}};
+        int onLedges = 0;
+        for (const sf::Vector2i& s : sources) {
+            EXPECT_FALSE(insideWall(l, s.x + 16.f, s.y - 1.f)) << s.x << ", " << s.y;
+            EXPECT_GT(s.y - 260, l.viewTop) << "the light rises inside the shaft";
+            onLedges += floorUnder(l, s.x, s.x + 16, s.y);
+        }
+        EXPECT_GE(onLedges, 5);
+    }
+    {
         const level l = loaded("LevelArbreBoss");
         EXPECT_TRUE(hasSpecial(l, specialType::treeBoss));
         EXPECT_EQ(l.arrowLaunchers.size(), 24u);
