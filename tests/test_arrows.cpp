@@ -6,7 +6,7 @@
 
 namespace {
 
-// pi is not standard C++: the Windows compiler does not define it.
+// M_PI is not standard C++: the Windows compiler does not define it.
 constexpr double pi = 3.14159265358979323846;
 
 // Rotation as the game means it: counter-clockwise degrees, in [0, 360).
