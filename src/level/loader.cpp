@@ -1,3 +1,5 @@
+#include "level/loader.h"
+
 #include "level/level.h"
 
 #include "level/parsing.h"
@@ -77,6 +79,26 @@ const std::unordered_map<std::string, record>& records() {
 
 } // namespace
 
+std::string loadRecord(level& l, const std::vector<std::string>& words) {
+    if (words.empty())
+        return "an empty line";
+    const auto found = records().find(words[0]);
+    if (found == records().end())
+        return "unknown record \"" + words[0] + "\"; the game skips this line";
+    const fields f{words};
+    if (f.count() < found->second.fieldCount) {
+        return "\"" + words[0] + "\" needs " + std::to_string(found->second.fieldCount) +
+               " fields, this line has " + std::to_string(f.count()) + "; the game skips it";
+    }
+    found->second.build(l, f);
+    return "";
+}
+
+std::size_t recordFieldCount(const std::string& key) {
+    const auto found = records().find(key);
+    return found == records().end() ? 0 : found->second.fieldCount;
+}
+
 void level::loadFromFile(std::string path) {
     // Binary: both programs then read a level byte for byte alike (a carriage return stays a
     // separator, a stray Ctrl-Z byte does not end the file on Windows).
@@ -87,15 +109,8 @@ void level::loadFromFile(std::string path) {
         std::string text;
         while (std::getline(file, text)) {
             const std::vector<std::string> words = splitString(text);
-            if (words.empty())
-                continue;
-            const auto found = records().find(words[0]);
-            if (found == records().end())
-                continue;
-            const fields f{words};
-            if (f.count() < found->second.fieldCount)
-                continue;
-            found->second.build(*this, f);
+            if (!words.empty())
+                loadRecord(*this, words);
         }
     }
     background.setTexture(img_background, true);

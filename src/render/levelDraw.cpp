@@ -52,6 +52,11 @@ void level::draw() {
 }
 
 void level::drawCamera() {
+    if (fixedCamera) {
+        view.setCenter(static_cast<float>(cameraX), static_cast<float>(cameraY));
+        screen.setView(view);
+        return;
+    }
     if (heroes.empty())
         return;
     const rectangle& r = heroes[currentHero].rect;
@@ -117,7 +122,7 @@ void level::drawParticules() {
 }
 
 void level::drawHearts() {
-    if (heroes.empty())
+    if (heroes.empty() || fixedCamera)
         return;
     sf::Sprite heart(img_coeur);
     const int health = heroes[currentHero].health;

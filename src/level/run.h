@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/input.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+// A recorded run: the keys held in every frame of one attempt at a level, kept as text lines of
+// "<frames> <key>..." with the keys Left, Right, Up, Space and R, or "-" for none; '#' starts a
+// comment. Level authors record them by playing; the tests replay them.
+namespace run {
+
+using keySet = std::set<sf::Keyboard::Key>;
+
+// The keys a run records, in the order they are written.
+const std::vector<sf::Keyboard::Key>& recordedKeys();
+
+// The frames of the run file at `path`, in order. A missing file or an unknown key name sets
+// `error` ("path:line: ..."); the frames that could be read are returned all the same.
+std::vector<input::scriptedFrame> read(const std::string& path, std::string& error);
+
+// Writes `frames` to `path`, one line per stretch of equal frames, after the comment lines.
+bool write(const std::string& path, const std::vector<keySet>& frames,
+           const std::string& comment = "");
+
+// The recorded keys that `source` holds now.
+keySet held(const input::source& source);
+
+} // namespace run
