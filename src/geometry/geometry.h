@@ -27,6 +27,12 @@ struct rectangle {
     }
 };
 
+// The box between two corners, (left, top) and (right, bottom), whatever the argument order of
+// the constructor above: corner lists from level files and objects go through here.
+inline rectangle rectangleFromCorners(float x1, float y1, float x2, float y2) {
+    return rectangle(x1, x2, y2, y1);
+}
+
 struct point {
     float x = 0;
     float y = 0;

@@ -118,6 +118,20 @@ class level {
     void stepSounds();
     void stepParticules();
 
+    // The phases of the creatures, hazards and triggers (level/mechanisms.cpp).
+    void stepDetectors();
+    void stepPics();
+    void stepAccelerateurs();
+    void stepCreepers();
+    void stepTeleporters();
+    void stepCloneurs();
+    void stepArrowLauncherDetectors();
+    void stepArrows();
+    void stepPincettes();
+    void stepBoutons();
+    // Fires launcher `index` (its position in arrowLaunchers); out of range fires nothing.
+    void fireLauncher(int index);
+
     // The layers of draw(), in order.
     void drawCamera();
     void drawBackground();
@@ -126,6 +140,18 @@ class level {
     void drawHeroes();
     void drawParticules();
     void drawHearts();
+
+    // The layers of the creatures, hazards and decorations (render/mechanismsDraw.cpp).
+    void drawBackDecors();
+    void drawPics();
+    void drawBoutons();
+    void drawCreaturesAndArrows();
+    void drawCloneurs();
+    void drawElectricities();
+    void drawPincettes();
+    void drawFrontDecors();
+    // One random zigzag of an arc; its glow and core go to the frame's arc batch.
+    void draw_electricity(int ax, int ay, int bx, int by);
 };
 
 // Tint of the heroes not under control.

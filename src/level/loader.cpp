@@ -36,6 +36,8 @@ struct record {
 // Half the size of the window, which the level's view always shows.
 constexpr float halfViewWidth = 320;
 constexpr float halfViewHeight = 240;
+// The side of a launcher's square.
+constexpr int launcherSize = 32;
 
 // One row per record key: how many fields it needs and how it builds its object.
 const std::unordered_map<std::string, record>& records() {
@@ -73,6 +75,61 @@ const std::unordered_map<std::string, record>& records() {
           [](level& l, const fields& f) {
               l.blocks.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), false);
           }}},
+        {"elec",
+         {7,
+          [](level& l, const fields& f) {
+              l.electricities.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.f(4), f.i(5), f.i(6));
+          }}},
+        {"clone",
+         {4, [](level& l,
+                const fields& f) { l.cloneurs.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3)); }}},
+        {"d0",
+         {3, [](level& l, const fields& f) { l.backDecors.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
+        {"d1",
+         {3,
+          [](level& l, const fields& f) { l.frontDecors.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
+        {"creeper",
+         {2, [](level& l, const fields& f) { l.creepers.emplace_back(f.i(0), f.i(1)); }}},
+        {"arrowLauncher",
+         {3,
+          [](level& l, const fields& f) {
+              const float x = f.f(0), y = f.f(1);
+              l.arrowLaunchers.emplace_back(x, y, f.f(2));
+              // Launchers are solid through an undrawn block of their size.
+              l.blocks.emplace_back(toPixel(x), toPixel(y), launcherSize, launcherSize, false);
+          }}},
+        {"arrowLauncherDetector",
+         {6,
+          [](level& l, const fields& f) {
+              const int x = f.i(0), y = f.i(1);
+              l.arrowLauncherDetectors.emplace_back(x, x + f.i(2), y, y + f.i(3), f.i(4), f.i(5));
+          }}},
+        {"pincette", {0, [](level& l, const fields&) { l.pincettes.emplace_back(); }}},
+        {"detector",
+         {4,
+          [](level& l, const fields& f) {
+              const int x = f.i(0), y = f.i(1);
+              l.detectors.emplace_back(x, y, x + f.i(2), y + f.i(3));
+          }}},
+        {"pic",
+         {5,
+          [](level& l, const fields& f) {
+              std::vector<int> indices;
+              for (std::size_t n = 5; n < f.count(); ++n)
+                  indices.push_back(f.i(n));
+              l.pics.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.i(4), std::move(indices));
+          }}},
+        {"accelerateur",
+         {7,
+          [](level& l, const fields& f) {
+              const int x = f.i(0), y = f.i(1);
+              l.accelerateurs.emplace_back(
+                  static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + f.i(2)),
+                  static_cast<float>(y + f.i(3)), static_cast<float>(f.i(4)),
+                  static_cast<float>(f.i(5)), f.f(6));
+          }}},
+        {"bouton",
+         {3, [](level& l, const fields& f) { l.boutons.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
     };
     return table;
 }

@@ -31,13 +31,23 @@ template <typename IsFree> float backOff(float speed, IsFree isFree) {
 } // namespace
 
 void level::step() {
-    stepEvents();            // 1
-    stepFrameCount();        // 2
-    if (stepHeroSelection()) // 3
-        stepHeroes();        // 4
-    stepExit();              // 9
-    stepSounds();            // 14
-    stepParticules();        // 19
+    stepEvents();                 // 1
+    stepFrameCount();             // 2
+    if (stepHeroSelection())      // 3
+        stepHeroes();             // 4
+    stepExit();                   // 9
+    stepDetectors();              // 10
+    stepPics();                   // 11
+    stepAccelerateurs();          // 12
+    stepCreepers();               // 13
+    stepSounds();                 // 14
+    stepTeleporters();            // 15
+    stepCloneurs();               // 16
+    stepArrowLauncherDetectors(); // 17
+    stepArrows();                 // 18
+    stepParticules();             // 19
+    stepPincettes();              // 20
+    stepBoutons();                // 22
 }
 
 void level::stepEvents() {

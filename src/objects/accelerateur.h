@@ -1,6 +1,13 @@
 #pragma once
 
-// Fields and behaviour arrive with the kind's own work; the level only needs the type now.
+#include "geometry/geometry.h"
+
+// A zone that pushes every hero in it, every frame. Never drawn.
 class accelerateur {
   public:
+    float addX, addY; // added to the hero's speeds, pixels per frame
+    float factor;     // then the speeds are multiplied by this
+    rectangle rect;
+
+    accelerateur(float x1, float y1, float x2, float y2, float addX, float addY, float factor);
 };

@@ -1,6 +1,12 @@
 #pragma once
 
-// Fields and behaviour arrive with the kind's own work; the level only needs the type now.
+#include <SFML/Graphics/Sprite.hpp>
+
+// A picture placed for looks only: no collision, no behaviour.
 class decor {
   public:
+    sf::Sprite sprite; // without an image for an unknown type, and then draws nothing
+
+    decor(int x, int y, int type);
+    void draw();
 };

@@ -44,10 +44,18 @@ long long backgroundFirstTile(int camera, int period, int half) {
 void level::draw() {
     drawCamera();
     drawBackground();
+    drawBackDecors();
     drawBlocks();
     drawInvisibleBlocks();
+    drawPics();
+    drawBoutons();
     drawHeroes();
+    drawCreaturesAndArrows();
+    drawCloneurs();
     drawParticules();
+    drawElectricities();
+    drawPincettes();
+    drawFrontDecors();
     drawHearts();
 }
 

@@ -1,0 +1,137 @@
+// Electric arcs: their duty cycle, hum and damage run here, once per drawn frame.
+#include "level/level.h"
+
+#include "shell/ressources.h"
+
+#include <SFML/Graphics/RenderStates.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr float terminalOffset = 8;
+constexpr float hurtMargin = 10; // a hero this close to the line is hurt
+constexpr int arcDamage = 4;     // per frame
+constexpr int zigzagsPerArc = 3;
+
+constexpr int zigzagDone = 5; // horizontal plus vertical distance
+constexpr double turnStep = 0.2;
+constexpr int turnChoices = 10;
+constexpr int turnBase = 20;
+constexpr float segmentLength = 9;
+// A random walk always arrives, but end points far apart in a damaged level would take a very
+// long frame.
+constexpr int maxSegments = 4096;
+
+// The glow is four widening passes, added on top of one another; the core is drawn over them.
+constexpr sf::Uint8 glowPasses[] = {17, 15, 13, 11};
+constexpr float glowWidthBase = 20;
+constexpr sf::Uint8 glowOutlineFade = 10;
+const sf::Color glowFill(242, 224, 58);
+const sf::Color glowOutline(232, 214, 48);
+constexpr float coreWidth = 2;
+const sf::Color coreColour(252, 234, 68, 255);
+
+// Every segment of every arc in this frame. Additive glow does not depend on order, so one draw
+// call carries all of it.
+std::vector<sf::Vertex> glowBatch;
+std::vector<sf::Vertex> coreBatch;
+
+void addQuad(std::vector<sf::Vertex>& out, sf::Vector2f a, sf::Vector2f b, sf::Vector2f c,
+             sf::Vector2f d, sf::Color colour) {
+    out.emplace_back(a, colour);
+    out.emplace_back(b, colour);
+    out.emplace_back(c, colour);
+    out.emplace_back(d, colour);
+}
+
+// A thick line from p to q, `width` across, and optionally an outline `outline` wide all round.
+void addLine(std::vector<sf::Vertex>& out, sf::Vector2f p, sf::Vector2f q, float width,
+             sf::Color fill, float outline, sf::Color outlineColour) {
+    const sf::Vector2f d = q - p;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length == 0)
+        return;
+    const sf::Vector2f along = d / length;
+    const sf::Vector2f across(-along.y, along.x);
+    const sf::Vector2f in = across * (width / 2);
+    addQuad(out, p + in, q + in, q - in, p - in, fill);
+    if (outline <= 0)
+        return;
+    const sf::Vector2f outer = across * (width / 2 + outline);
+    const sf::Vector2f ahead = along * outline;
+    const sf::Vector2f p0 = p - ahead, q0 = q + ahead;
+    addQuad(out, p0 + outer, q0 + outer, q0 + in, p0 + in, outlineColour);
+    addQuad(out, p0 - in, q0 - in, q0 - outer, p0 - outer, outlineColour);
+    addQuad(out, p0 + in, p + in, p - in, p0 - in, outlineColour);
+    addQuad(out, q + in, q0 + in, q0 - in, q - in, outlineColour);
+}
+
+} // namespace
+
+void level::drawElectricities() {
+    glowBatch.clear();
+    coreBatch.clear();
+    sf::Sprite terminal(img_electricitySupport);
+    for (electricity& e : electricities) {
+        terminal.setPosition(e.x1 - terminalOffset, e.y1 - terminalOffset);
+        screen.draw(terminal);
+        terminal.setPosition(e.x2 - terminalOffset, e.y2 - terminalOffset);
+        screen.draw(terminal);
+
+        if (!e.isOn(frameCount)) {
+            if (e.playing) {
+                e.sound.stop();
+                e.playing = false;
+            }
+            continue;
+        }
+        if (!e.playing) {
+            e.sound.play();
+            e.playing = true;
+        }
+        const line arc(static_cast<float>(e.x1), static_cast<float>(e.y1), static_cast<float>(e.x2),
+                       static_cast<float>(e.y2));
+        for (hero& h : heroes) {
+            if (isCollision(h.rect.increase(hurtMargin, hurtMargin), arc))
+                h.health -= arcDamage;
+        }
+        for (int k = 0; k < zigzagsPerArc; ++k)
+            draw_electricity(e.x1, e.y1, e.x2, e.y2);
+    }
+    if (!glowBatch.empty())
+        screen.draw(glowBatch.data(), glowBatch.size(), sf::Quads, sf::RenderStates(sf::BlendAdd));
+    if (!coreBatch.empty())
+        screen.draw(coreBatch.data(), coreBatch.size(), sf::Quads);
+}
+
+void level::draw_electricity(int ax, int ay, int bx, int by) {
+    int px = ax, py = ay;
+    for (int n = 0; n < maxSegments; ++n) {
+        if (std::abs(static_cast<long long>(px) - bx) + std::abs(static_cast<long long>(py) - by) <=
+            zigzagDone)
+            return;
+        const double theta = std::atan2(static_cast<double>(by) - py, static_cast<double>(bx) - px);
+        const int r = std::rand();
+        const float offset = static_cast<float>(turnStep * ((r % turnChoices) - turnBase));
+        const float turned = static_cast<float>(theta + offset);
+        // A step against the turned direction: between -0.86 and +0.94 radians off the target.
+        const int nx = toPixel(px - segmentLength * std::cos(turned));
+        const int ny = toPixel(py - segmentLength * std::sin(turned));
+        const sf::Vector2f from(static_cast<float>(px), static_cast<float>(py));
+        const sf::Vector2f to(static_cast<float>(nx), static_cast<float>(ny));
+        for (sf::Uint8 pass : glowPasses) {
+            const float width = glowWidthBase - pass;
+            addLine(glowBatch, from, to, width, sf::Color(glowFill.r, glowFill.g, glowFill.b, pass),
+                    width,
+                    sf::Color(glowOutline.r, glowOutline.g, glowOutline.b,
+                              static_cast<sf::Uint8>(pass - glowOutlineFade)));
+        }
+        addLine(coreBatch, from, to, coreWidth, coreColour, 0, coreColour);
+        px = nx;
+        py = ny;
+    }
+}

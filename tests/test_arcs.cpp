@@ -1,0 +1,84 @@
+#include "level_harness.h"
+#include "shell/ressources.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> litFrames(float duty, int period, int offset, int frames) {
+    const electricity e(0, 0, 100, 0, duty, period, offset);
+    std::vector<int> lit;
+    for (int f = 0; f < frames; ++f) {
+        if (e.isOn(f))
+            lit.push_back(f);
+    }
+    return lit;
+}
+
+TEST(Electricity, DutyCycle) {
+    struct Case {
+        const char* name;
+        float duty;
+        int period, offset;
+        std::vector<int> lit; // over the first 40 frames
+    } cases[] = {
+        {"half of 10", 0.5f, 10, 0, {0,  1,  2,  3,  4,  10, 11, 12, 13, 14,
+                                     20, 21, 22, 23, 24, 30, 31, 32, 33, 34}},
+        {"0.1 of 30 is 3 frames in single precision", 0.1f, 30, 0, {0, 1, 2, 30, 31, 32}},
+        {"offset shifts the cycle", 0.1f, 30, 5, {25, 26, 27}},
+        {"negative offset", 0.1f, 30, -5, {5, 6, 7, 35, 36, 37}},
+        {"ratio 0 with a negative offset stays dark", 0, 30, -7, {}},
+        {"period 0 stays dark", 1, 0, 0, {}},
+        {"negative period stays dark", 1, -30, 0, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(litFrames(c.duty, c.period, c.offset, 40), c.lit) << c.name;
+    EXPECT_EQ(litFrames(1, 30, 0, 90).size(), 90u);
+    // Offsets half a period apart alternate.
+    const electricity a(0, 0, 1, 1, 0.5f, 30, 0), b(0, 0, 1, 1, 0.5f, 30, 15);
+    for (int f = 0; f < 60; ++f)
+        EXPECT_NE(a.isOn(f), b.isOn(f)) << f;
+}
+
+TEST(Electricity, HurtsHeroesNearTheLineWhileOnAndHums) {
+    ensureWindow();
+    initRessource(); // the hum's buffer
+    levelHarness play;
+    play.loadText("v 0 0 640 480\nelec 100 100 300 100 0.5 10 0\n"
+                  "h 150 110\nh 150 111\nh 150 61\nh 61 61\n");
+    level& l = play.lvl;
+    l.frameCount = 0;
+    l.draw();
+    EXPECT_TRUE(l.electricities[0].playing);
+    EXPECT_EQ(l.electricities[0].sound.getStatus(), sf::Sound::Playing);
+    const int expected[] = {7 - 4, 7, 7 - 4, 7 - 4};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(l.heroes[k].health, expected[k]) << k;
+    l.frameCount = 5; // off
+    l.draw();
+    EXPECT_FALSE(l.electricities[0].playing);
+    EXPECT_EQ(l.electricities[0].sound.getStatus(), sf::Sound::Stopped);
+    EXPECT_EQ(l.heroes[0].health, 3);
+}
+
+TEST(Electricity, ZigzagIsRandomButReplays) {
+    ensureWindow();
+    levelHarness play;
+    play.loadText("v 0 0 640 480\n");
+    std::srand(1);
+    play.lvl.draw_electricity(0, 0, 300, 200);
+    const int first = std::rand();
+    std::srand(1);
+    play.lvl.draw_electricity(0, 0, 300, 200);
+    EXPECT_EQ(std::rand(), first);
+    // End points within 5 pixels draw nothing, and so draw no random numbers.
+    std::srand(1);
+    play.lvl.draw_electricity(10, 10, 13, 12);
+    std::srand(1);
+    const int untouched = std::rand();
+    std::srand(1);
+    play.lvl.draw_electricity(10, 10, 13, 12);
+    EXPECT_EQ(std::rand(), untouched);
+}
+
+} // namespace

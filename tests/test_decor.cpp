@@ -1,0 +1,47 @@
+#include "level_harness.h"
+#include "shell/ressources.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Decor, TypesPickTheirImageAndPlacement) {
+    const decor lamp(10, 20, 0);
+    EXPECT_EQ(lamp.sprite.getTexture(), &img_decorLampe);
+    EXPECT_EQ(lamp.sprite.getPosition(), sf::Vector2f(10, 20));
+    EXPECT_EQ(lamp.sprite.getOrigin(), sf::Vector2f(0, 0));
+
+    const decor pipeDown(10, 20, 8), pipeUp(10, 20, 9);
+    EXPECT_EQ(pipeDown.sprite.getTexture(), &img_pipe);
+    EXPECT_EQ(pipeDown.sprite.getOrigin(), sf::Vector2f(3, 0));
+    EXPECT_EQ(pipeUp.sprite.getTexture(), &img_pipe);
+    EXPECT_EQ(pipeUp.sprite.getOrigin(), sf::Vector2f(35, 96));
+    EXPECT_FLOAT_EQ(pipeUp.sprite.getRotation(), 180);
+
+    const decor tube(0, 0, 25);
+    EXPECT_EQ(tube.sprite.getScale(), sf::Vector2f(1.05f, 1));
+
+    const decor upright(0, 0, 19), flipped(0, 0, 27);
+    EXPECT_EQ(flipped.sprite.getTexture(), upright.sprite.getTexture());
+    const sf::IntRect r = flipped.sprite.getTextureRect();
+    EXPECT_EQ(r.height, -upright.sprite.getTextureRect().height);
+    EXPECT_EQ(r.top, upright.sprite.getTextureRect().height);
+    // Same place on screen, mirrored.
+    EXPECT_EQ(flipped.sprite.getGlobalBounds(), upright.sprite.getGlobalBounds());
+
+    EXPECT_EQ(decor(0, 0, 30).sprite.getTexture(), &img_arbreDecorsEndBack2);
+}
+
+TEST(Decor, UnknownTypesStayButShowNothing) {
+    ensureWindow();
+    levelHarness play;
+    play.drawing = true;
+    play.loadText("v 0 0 640 480\nd0 10 10 31\nd1 10 10 -1\nd1 0 0 2147483647\n");
+    EXPECT_EQ(play.lvl.backDecors.size(), 1u);
+    EXPECT_EQ(play.lvl.frontDecors.size(), 2u);
+    for (const decor& d : play.lvl.frontDecors)
+        EXPECT_EQ(d.sprite.getTexture(), nullptr);
+    play.frames(2); // drawn without harm
+}
+
+} // namespace
