@@ -1,5 +1,8 @@
 // Plays a reference level (about 200 walls, 4 heroes, 20 ghost walls) with scripted input and
-// reports the median and 99th percentile of the step and draw times per frame.
+// reports the median and 99th percentile of the step and draw times per frame. Under Xvfb's
+// software renderer painting the window is most of any frame, so every scene is also reported as a
+// ratio to a floor frame measured in the same run: clearing, one full-screen textured sprite and
+// display().
 // Run from the game folder under Xvfb:  cd build/game && xvfb-run -a ../bench/level_bench [frames]
 #include "level/level.h"
 #include "shell/game.h"
@@ -7,6 +10,9 @@
 #include "shell/pacing.h"
 #include "shell/ressources.h"
 
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Clock.hpp>
 
 #include <algorithm>
@@ -53,57 +59,189 @@ stats summarise(std::vector<double> ms) {
     return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
 }
 
+// A room of mirrors above a sheltered corridor: 400 walls (most of them off screen), 6 moving,
+// 6 falling, 10 pushable and 10 glass blocks, 3 heroes and 8 turrets whose beams bounce off 9
+// mirrors.
+std::string laserLevel() {
+    std::string text = "v 0 0 640 480\n";
+    auto add = [&](const char* key, std::initializer_list<int> values) {
+        text += key;
+        for (int v : values)
+            text += " " + std::to_string(v);
+        text += "\n";
+    };
+    int walls = 0;
+    auto wall = [&](int x, int y) {
+        add("b", {x, y, 32, 32});
+        ++walls;
+    };
+    for (int x = 0; x < 640; x += 32) {
+        wall(x, 0);   // ceiling
+        wall(x, 448); // floor
+    }
+    for (int y = 32; y < 448; y += 32) {
+        wall(0, y);
+        wall(608, y);
+    }
+    for (int x = 32; x < 608; x += 32)
+        wall(x, 288); // the shelf over the corridor
+    for (int i = 0; walls < 400; ++i)
+        wall(704 + 32 * (i % 40), 32 * (i / 40));
+    // The mirror box and five small mirrors inside it.
+    add("staticMiroir", {40, 40, 600, 40, 320, 32});
+    add("staticMiroir", {40, 280, 600, 280, 320, 288});
+    add("staticMiroir", {40, 48, 40, 272, 32, 160});
+    add("staticMiroir", {600, 48, 600, 272, 608, 160});
+    add("staticMiroir", {250, 60, 290, 100, 270, 32});
+    add("staticMiroir", {450, 100, 490, 60, 470, 32});
+    add("staticMiroir", {120, 180, 160, 220, 100, 280});
+    add("staticMiroir", {300, 170, 340, 170, 320, 280});
+    add("staticMiroir", {480, 220, 520, 180, 540, 280});
+    // Fixed, turning and swinging turrets.
+    add("l", {100, 100, 30, 100, 40, 0, 0});
+    add("l", {200, 150, 150, 200, 280, 1, 2});
+    add("l", {300, 100, -60, 300, 40, 2, 3});
+    add("l", {400, 150, 20, 400, 280, 1, -3});
+    add("l", {530, 100, 200, 530, 40, 0, 0});
+    add("l", {150, 240, 70, 150, 280, 2, 4});
+    add("l", {360, 240, 110, 360, 280, 1, 1});
+    add("l", {560, 240, 135, 560, 280, 0, 0});
+    // Platforms and lifts in the beams.
+    add("mm", {64, 120, 64, 16, 2, 0});
+    add("mm", {480, 200, 64, 16, -2, 0});
+    add("mm", {256, 220, 96, 16, 1, 0});
+    add("mm", {72, 200, 32, 32, 0, 2});
+    add("mm", {432, 64, 32, 32, 0, -1});
+    add("mm", {560, 150, 32, 32, 0, 2});
+    // The corridor: falling blocks hanging from the shelf, pushable blocks with glass on them.
+    for (int i = 0; i < 6; ++i)
+        add("f", {48 + 96 * i, 320});
+    for (int i = 0; i < 10; ++i) {
+        add("m", {40 + 56 * i, 416});
+        add("g", {40 + 56 * i, 384});
+    }
+    add("h", {60, 330});
+    add("h", {300, 330});
+    add("h", {540, 330});
+    return text;
+}
+
+// Step, drawing and display times of each frame, and of phases 5 to 8 of the step.
+struct timings {
+    std::vector<double> step, draw, display, total, movers;
+};
+
+// Plays `levelText` for `frames` frames with `keys` choosing the held keys of each frame.
+timings play(const std::string& levelText, int frames,
+             void (*keys)(int frame, input::scriptedFrame& held)) {
+    const std::string path = "/tmp/lumenhall-bench-level";
+    std::ofstream(path) << levelText;
+    input::scriptedSource script;
+    input::setSource(&script);
+    for (int f = 0; f < frames; ++f) {
+        input::scriptedFrame frame;
+        keys(f, frame);
+        script.push(frame);
+    }
+    level lvl;
+    lvl.loadFromFile(path);
+    timings t;
+    sf::Clock clock;
+    for (int f = 0; f < frames; ++f) {
+        // The block phases alone, on a copy of the level as this frame's step finds it.
+        level copy = lvl;
+        clock.restart();
+        copy.stepMovingBlocks();
+        copy.stepFallingBlocks();
+        copy.stepMovableBlocks();
+        copy.stepGlasses();
+        t.movers.push_back(clock.restart().asMicroseconds() / 1000.0);
+
+        clock.restart();
+        lvl.step();
+        t.step.push_back(clock.restart().asMicroseconds() / 1000.0);
+        lvl.draw();
+        t.draw.push_back(clock.restart().asMicroseconds() / 1000.0);
+        screen.display();
+        t.display.push_back(clock.restart().asMicroseconds() / 1000.0);
+        t.total.push_back(t.step.back() + t.draw.back() + t.display.back());
+    }
+    input::setSource(nullptr);
+    return t;
+}
+
+void report(const timings& t, const stats& floor) {
+    const stats s = summarise(t.step), d = summarise(t.draw), p = summarise(t.display),
+                m = summarise(t.movers), f = summarise(t.total);
+    std::printf("  step        median %.3f ms  p99 %.3f ms\n", s.median, s.p99);
+    std::printf("    blocks    median %.3f ms  p99 %.3f ms  (moving, falling, pushable, glass)\n",
+                m.median, m.p99);
+    std::printf("  draw        median %.3f ms  p99 %.3f ms\n", d.median, d.p99);
+    std::printf("  display     median %.3f ms  p99 %.3f ms  (the software renderer paints here)\n",
+                p.median, p.p99);
+    std::printf("  frame       median %.3f ms  p99 %.3f ms  (%.2f x the floor frame at the "
+                "median, %.2f x at p99)\n",
+                f.median, f.p99, f.median / floor.median, f.p99 / floor.p99);
+}
+
+// The cheapest frame any level can have; the same window, so the same painting costs.
+std::vector<double> floorFrame(int frames) {
+    sf::Image picture;
+    picture.create(windowWidth, windowHeight);
+    for (unsigned y = 0; y < windowHeight; ++y)
+        for (unsigned x = 0; x < windowWidth; ++x)
+            picture.setPixel(x, y, sf::Color(x % 256, y % 256, (x ^ y) % 256));
+    sf::Texture texture;
+    texture.loadFromImage(picture);
+    const sf::Sprite sprite(texture);
+    screen.setView(screen.getDefaultView());
+    std::vector<double> ms;
+    sf::Clock clock;
+    for (int f = 0; f < frames; ++f) {
+        clock.restart();
+        screen.clear();
+        screen.draw(sprite);
+        screen.display();
+        ms.push_back(clock.restart().asMicroseconds() / 1000.0);
+    }
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 3000;
     initRessource();
     createWindow(sf::Style::Close);
-    const std::string path = "/tmp/lumenhall-bench-level";
-    std::ofstream(path) << referenceLevel();
-
-    input::scriptedSource script;
-    input::setSource(&script);
     pacing::setEnabled(false);
-    // Run right, hopping, and switch heroes now and then.
-    for (int f = 0; f < frames; ++f) {
-        input::scriptedFrame frame;
-        frame.held.insert(sf::Keyboard::Right);
-        if (f % 40 < 20)
-            frame.held.insert(sf::Keyboard::Up);
-        if (f % 300 == 0)
-            frame.held.insert(sf::Keyboard::Space);
-        script.push(frame);
-    }
 
-    level lvl;
-    lvl.loadFromFile(path);
-    std::vector<double> stepMs, drawMs, displayMs;
-    sf::Clock clock;
-    for (int f = 0; f < frames; ++f) {
-        clock.restart();
-        lvl.step();
-        stepMs.push_back(clock.restart().asMicroseconds() / 1000.0);
-        lvl.draw();
-        drawMs.push_back(clock.restart().asMicroseconds() / 1000.0);
-        screen.display();
-        displayMs.push_back(clock.restart().asMicroseconds() / 1000.0);
-    }
-    std::size_t tiles = 0;
-    for (const block& b : lvl.blocks)
-        tiles += b.tiled ? static_cast<std::size_t>(b.tilesX) * b.tilesY : 1;
-    std::printf("reference level: %zu walls (%zu tiles), %zu ghost walls, 4 heroes, %d frames\n",
-                lvl.blocks.size(), tiles, lvl.invisibleBlocks.size(), frames);
-    const stats s = summarise(stepMs), d = summarise(drawMs), p = summarise(displayMs);
-    std::printf("step     median %.3f ms  p99 %.3f ms\n", s.median, s.p99);
-    std::printf("draw     median %.3f ms  p99 %.3f ms\n", d.median, d.p99);
-    std::printf("display  median %.3f ms  p99 %.3f ms  (the software renderer paints here)\n",
-                p.median, p.p99);
-    std::vector<double> total(stepMs.size());
-    for (std::size_t i = 0; i < total.size(); ++i)
-        total[i] = stepMs[i] + drawMs[i] + displayMs[i];
-    const stats t = summarise(total);
-    std::printf("frame    median %.3f ms  p99 %.3f ms\n", t.median, t.p99);
-    input::setSource(nullptr);
+    const stats floor = summarise(floorFrame(frames));
+    std::printf("floor frame   median %.3f ms  p99 %.3f ms  (clear, one full-screen sprite, "
+                "display)\n",
+                floor.median, floor.p99);
+
+    std::printf("reference level: about 200 walls, 4 heroes, 20 ghost walls, %d frames\n", frames);
+    // Run right, hopping, and switch heroes now and then.
+    report(play(referenceLevel(), frames,
+                [](int f, input::scriptedFrame& frame) {
+                    frame.held.insert(sf::Keyboard::Right);
+                    if (f % 40 < 20)
+                        frame.held.insert(sf::Keyboard::Up);
+                    if (f % 300 == 0)
+                        frame.held.insert(sf::Keyboard::Space);
+                }),
+           floor);
+
+    std::printf("laser room: 400 walls, 6 moving, 6 falling, 10 pushable, 10 glass, 3 heroes, "
+                "8 turrets, 9 mirrors, %d frames\n",
+                frames);
+    // Push the blocks back and forth along the corridor, switching heroes now and then.
+    report(play(laserLevel(), frames,
+                [](int f, input::scriptedFrame& frame) {
+                    frame.held.insert(f % 120 < 60 ? sf::Keyboard::Right : sf::Keyboard::Left);
+                    if (f % 200 == 0)
+                        frame.held.insert(sf::Keyboard::Space);
+                }),
+           floor);
     return 0;
 }

@@ -54,8 +54,7 @@ TEST(CollisionWithAllBlock, RectanglePointAndSegment) {
     // Segments see blocks and heroes, and mirrors.
     EXPECT_TRUE(l.collisionWithAllBlock(line(200, 115, 50, 115)));
     EXPECT_FALSE(l.collisionWithAllBlock(line(200, 50, 300, 60)));
-    play.lvl.staticMiroirs.push_back(staticMiroir());
-    play.lvl.staticMiroirs.back().segment = line(250, 0, 250, 100);
+    play.lvl.staticMiroirs.emplace_back(250, 0, 250, 100, 250, 0);
     EXPECT_TRUE(play.lvl.collisionWithAllBlock(line(200, 50, 300, 60)));
 }
 

@@ -38,6 +38,46 @@ TEST(Loader, BuildsWallsHeroesGhostWallsExitAndView) {
     EXPECT_TRUE(l.smoothCamera);
 }
 
+TEST(Loader, BuildsBlocksInMotionTurretsMirrorsAndTeleporters) {
+    levelHarness play;
+    play.loadText("m 64 32\n"
+                  "mm 0 0 96 32 1.5 -2\n"
+                  "f 10 20\n"
+                  "g 40 50\n"
+                  "l 100 200 30 100 240 2 4\n"
+                  "staticMiroir 0 0 32 -32 16 10\n"
+                  "t 100 100 32 64 500 0\n"
+                  "mm 0 0 96 32\n"); // too short: skipped
+    const level& l = play.lvl;
+    ASSERT_EQ(l.movableBlocks.size(), 1u);
+    EXPECT_TRUE(l.movableBlocks[0].rect == rectangle(64, 95, 63, 32));
+    ASSERT_EQ(l.movingBlocks.size(), 1u);
+    const movingBlock& mm = l.movingBlocks[0];
+    EXPECT_TRUE(mm.rect == rectangle(0, 95, 31, 0));
+    EXPECT_FLOAT_EQ(mm.speedX, 1.5f);
+    EXPECT_FLOAT_EQ(mm.speedY, -2);
+    EXPECT_TRUE(mm.tiled);
+    EXPECT_EQ(mm.tilesX, 3);
+    ASSERT_EQ(l.fallingBlocks.size(), 1u);
+    EXPECT_TRUE(l.fallingBlocks[0].rect == rectangle(10, 41, 51, 20));
+    EXPECT_EQ(l.fallingBlocks[0].shakeTimer, 0);
+    ASSERT_EQ(l.glasses.size(), 1u);
+    EXPECT_TRUE(l.glasses[0].rect == rectangle(40, 71, 81, 50));
+    ASSERT_EQ(l.laserTurrets.size(), 1u);
+    const laserTurret& t = l.laserTurrets[0];
+    EXPECT_EQ(t.x, 100);
+    EXPECT_EQ(t.anchorY, 240);
+    EXPECT_EQ(t.mode, 2);
+    EXPECT_EQ(t.speed, 4);
+    EXPECT_EQ(t.baseAngle, 30);
+    ASSERT_EQ(l.staticMiroirs.size(), 1u);
+    EXPECT_EQ(l.staticMiroirs[0].angle, 45);
+    ASSERT_EQ(l.teleporters.size(), 1u);
+    EXPECT_TRUE(l.teleporters[0].rect == rectangle(100, 131, 163, 100));
+    EXPECT_EQ(l.teleporters[0].shiftX, 500);
+    EXPECT_FALSE(l.smoothCamera) << "teleporters switch the camera's easing off";
+}
+
 TEST(Loader, ToleratesDamagedAndOddLines) {
     struct Case {
         const char* name;

@@ -275,11 +275,12 @@ TEST_F(Particles, SparksFlyTowardTheirTargetWithJitter) {
     }
 }
 
-TEST_F(Particles, SparkBetweenEqualPointsKeepsOnlyItsJitter) {
-    const std::vector<int> r = upcoming(5, 2);
+TEST_F(Particles, SparkBetweenEqualPointsStaysStillAndDrawsItsJitter) {
+    const std::vector<int> r = upcoming(5, 3);
     const particule p = particuleLaserOnHero(70, 80, 70, 80);
-    EXPECT_EQ(p.speedX, r[0] % 4 - 1);
-    EXPECT_EQ(p.speedY, r[1] % 4 - 1);
+    EXPECT_EQ(p.speedX, 0);
+    EXPECT_EQ(p.speedY, 0);
+    EXPECT_EQ(std::rand(), r[2]) << "the spark draws two rand() values, as any other";
     particule q = particuleLaserOnGlass(70, 80, 70, 80);
     for (int i = 0; i < 30; ++i)
         q.step();

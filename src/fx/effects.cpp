@@ -106,11 +106,17 @@ void aim(particule& p, int x1, int y1, int x2, int y2, float speed, int spread) 
     const float dy = static_cast<float>(y1 - y2);
     const float d = static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
     const float q = d / speed;
-    // Two equal points give no heading: the spark keeps only its jitter.
-    p.speedX = q > 0 ? (x2 - x1) / q : 0;
-    p.speedY = q > 0 ? (y2 - y1) / q : 0;
-    p.speedX += std::rand() % spread - 1;
-    p.speedY += std::rand() % spread - 1;
+    const int jitterX = std::rand() % spread - 1;
+    const int jitterY = std::rand() % spread - 1;
+    // Two equal points give no heading: the spark stays where it is. Its jitter is still drawn,
+    // so the random sequence goes on as with any other spark.
+    if (!(q > 0)) {
+        p.speedX = 0;
+        p.speedY = 0;
+        return;
+    }
+    p.speedX = (x2 - x1) / q + jitterX;
+    p.speedY = (y2 - y1) / q + jitterY;
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Vertex.hpp>
 #include <SFML/Graphics/View.hpp>
 
 #include <list>
@@ -89,10 +90,18 @@ class level {
     int viewTop = 0;
     int viewRight = 0;
     int viewBottom = 0;
+    std::vector<sf::Vertex> beamVertices; // triangles of the last traced beam, drawn additively
+    int laserCalls = 0;                   // beam segments of the last trace
 
     void loadFromFile(std::string path);
     void step();
     void draw();
+    // Traces one turret's beam from (x, y), reflections included, into beamVertices; hurts the
+    // heroes and melts the glass where it ends. `depth` counts the segments still allowed.
+    void laser(int x, int y, int angle, int depth);
+    // Where a beam from (x, y) stops, one or two pixels short of what is in its way; its lines
+    // are added to beamVertices.
+    point beamEnd(int x, int y, int angle);
 
     // Would the mover's rectangle, shifted by (dx, dy), touch anything solid? A mover ignores
     // objects of its own kind whose rectangle equals its own (itself, or an exact twin).
@@ -114,9 +123,14 @@ class level {
     bool stepHeroSelection(); // false when there is no hero to move
     void stepHeroes();
     void removeDeadHero(int index);
+    void stepMovingBlocks();
+    void stepFallingBlocks();
+    void stepMovableBlocks();
+    void stepGlasses();
     void stepExit();
     void stepSounds();
     void stepParticules();
+    void traceBeam(int x, int y, int angle, int depth);
 
     // The phases of the creatures, hazards and triggers (level/mechanisms.cpp).
     void stepDetectors();
@@ -136,7 +150,9 @@ class level {
     void drawCamera();
     void drawBackground();
     void drawBlocks();
+    void drawLaserTurrets();
     void drawInvisibleBlocks();
+    void drawMovers();
     void drawHeroes();
     void drawParticules();
     void drawHearts();

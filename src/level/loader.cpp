@@ -70,6 +70,30 @@ const std::unordered_map<std::string, record>& records() {
               // The window keeps a copy of a view: the drawing sets it again after every move.
               screen.setView(l.view);
           }}},
+        {"f", {2, [](level& l, const fields& f) { l.fallingBlocks.emplace_back(f.i(0), f.i(1)); }}},
+        {"m", {2, [](level& l, const fields& f) { l.movableBlocks.emplace_back(f.i(0), f.i(1)); }}},
+        {"mm",
+         {6,
+          [](level& l, const fields& f) {
+              l.movingBlocks.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.f(4), f.f(5));
+          }}},
+        {"l",
+         {7,
+          [](level& l, const fields& f) {
+              l.laserTurrets.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.i(4), f.i(5), f.i(6));
+          }}},
+        {"g", {2, [](level& l, const fields& f) { l.glasses.emplace_back(f.i(0), f.i(1)); }}},
+        {"t",
+         {6,
+          [](level& l, const fields& f) {
+              l.teleporters.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.i(4), f.i(5));
+              l.smoothCamera = false;
+          }}},
+        {"staticMiroir",
+         {6,
+          [](level& l, const fields& f) {
+              l.staticMiroirs.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.i(4), f.i(5));
+          }}},
         {"nd",
          {4,
           [](level& l, const fields& f) {

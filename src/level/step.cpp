@@ -28,6 +28,52 @@ template <typename IsFree> float backOff(float speed, IsFree isFree) {
     return s;
 }
 
+// Blocks in motion, pixels per frame.
+constexpr float riderProbe = 2;          // a hero this close above a moving block rides it
+constexpr float fallTrigger = -1.5f;     // something this close above starts a falling block
+constexpr int shakingFrames = 12;        // a falling block shakes this long before it drops
+constexpr float fallingSupportProbe = 1; // below a falling block
+constexpr float pushableSupportProbe = 2;
+constexpr float glassSupportProbe = 1;
+constexpr float pushAcceleration = 2; // from each hero leaning on a side
+constexpr double pushDamping = 0.4;
+
+// As backOff, but a pushed block never crosses zero: one that cannot move even a fraction of a
+// pixel stops dead rather than backing away.
+template <typename IsFree> float backOffToZero(float speed, IsFree isFree) {
+    if (speed == 0 || isFree(speed))
+        return speed;
+    const int direction = sign(speed);
+    float s = speed;
+    while (!isFree(s)) {
+        s -= direction;
+        if (speed * s <= 0)
+            return 0;
+    }
+    return s;
+}
+
+// Pushable blocks and glass: they fall, and slide while a hero leans on a side.
+template <typename Block> void pushAndFall(const level& l, Block& b, float supportProbe) {
+    if (l.placeFree(b, 0, supportProbe))
+        b.speedY = static_cast<float>(b.speedY + gravity);
+    else
+        b.speedY = 0;
+    for (const hero& h : l.heroes) {
+        if (isCollision(h.rect, b.rect.shift(-1, 0)) && l.placeFree(b, 1, 0))
+            b.speedX += pushAcceleration;
+        if (isCollision(h.rect, b.rect.shift(1, 0)) && l.placeFree(b, -1, 0))
+            b.speedX -= pushAcceleration;
+    }
+    b.speedY = static_cast<float>(b.speedY * verticalDamping);
+    b.speedX = static_cast<float>(b.speedX * pushDamping);
+    b.speedX = backOffToZero(b.speedX, [&](float s) { return l.placeFree(b, s, 0); });
+    b.speedY = backOffToZero(b.speedY, [&](float s) { return l.placeFree(b, 0, s); });
+    b.y += b.speedY;
+    b.x += b.speedX;
+    b.updateGeometry();
+}
+
 } // namespace
 
 void level::step() {
@@ -35,6 +81,10 @@ void level::step() {
     stepFrameCount();             // 2
     if (stepHeroSelection())      // 3
         stepHeroes();             // 4
+    stepMovingBlocks();           // 5
+    stepFallingBlocks();          // 6
+    stepMovableBlocks();          // 7
+    stepGlasses();                // 8
     stepExit();                   // 9
     stepDetectors();              // 10
     stepPics();                   // 11
@@ -149,4 +199,68 @@ void level::stepParticules() {
         else
             ++it;
     }
+}
+
+void level::stepMovingBlocks() {
+    for (movingBlock& m : movingBlocks) {
+        const float sx = m.speedX;
+        const float sy = m.speedY;
+        // Riders first, so a rider may move in a frame in which the block turns back.
+        for (hero& h : heroes) {
+            if (isCollision(h.rect.shift(0, riderProbe), m.rect) && placeFree(h, sx, sy)) {
+                h.x += sx;
+                h.y += sy;
+                h.updateGeometry();
+            }
+        }
+        if (!placeFree(m, sx, sy)) {
+            const rectangle ahead = m.rect.shift(sx, sy);
+            for (hero& h : heroes) {
+                if (isCollision(h.rect, ahead) && placeFree(h, sx, sy)) {
+                    h.x += sx;
+                    h.y += sy;
+                    h.updateGeometry();
+                }
+            }
+            if (!placeFree(m, sx, sy)) {
+                m.speedX = -m.speedX;
+                m.speedY = -m.speedY;
+                continue;
+            }
+        }
+        m.x += sx;
+        m.y += sy;
+        m.updateGeometry();
+    }
+}
+
+void level::stepFallingBlocks() {
+    for (fallingBlock& f : fallingBlocks) {
+        if (f.shakeTimer == 0) {
+            if (!placeFree(f, 0, fallTrigger))
+                f.shakeTimer = 1;
+            continue;
+        }
+        ++f.shakeTimer;
+        if (f.shakeTimer <= shakingFrames + 1)
+            continue;
+        if (placeFree(f, 0, fallingSupportProbe)) {
+            f.speedY = static_cast<float>(static_cast<float>(f.speedY + gravity) * verticalDamping);
+            f.speedY = backOff(f.speedY, [&](float s) { return placeFree(f, 0, s); });
+        } else {
+            f.speedY = 0;
+        }
+        f.y += f.speedY;
+        f.updateGeometry();
+    }
+}
+
+void level::stepMovableBlocks() {
+    for (movableBlock& b : movableBlocks)
+        pushAndFall(*this, b, pushableSupportProbe);
+}
+
+void level::stepGlasses() {
+    for (glass& g : glasses)
+        pushAndFall(*this, g, glassSupportProbe);
 }

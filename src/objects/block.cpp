@@ -14,16 +14,25 @@ block::block(int x, int y, int width, int height) {
     sprite.setTexture(img_block1, true);
     sprite.setPosition(static_cast<float>(x), static_cast<float>(y));
     rect = rectangle(x, x + width - 1, y + height - 1, y);
-    if (width == tileSize && height == tileSize) {
-        tiled = false;
-    } else if (width % tileSize != 0 || height % tileSize != 0) {
-        tiled = false;
-        sprite.setScale((width - 1) / 31.0f, (height - 1) / 31.0f);
-    } else {
-        tiled = true;
-        tilesX = width / tileSize;
-        tilesY = height / tileSize;
+    const wallLayout layout = layoutWall(width, height);
+    tiled = layout.tiled;
+    tilesX = layout.tilesX;
+    tilesY = layout.tilesY;
+    sprite.setScale(layout.scale);
+}
+
+wallLayout layoutWall(int width, int height) {
+    wallLayout layout;
+    if (width == tileSize && height == tileSize)
+        return layout;
+    if (width % tileSize != 0 || height % tileSize != 0) {
+        layout.scale = sf::Vector2f((width - 1) / 31.0f, (height - 1) / 31.0f);
+        return layout;
     }
+    layout.tiled = true;
+    layout.tilesX = width / tileSize;
+    layout.tilesY = height / tileSize;
+    return layout;
 }
 
 block::block(int x, int y, int width, int height, bool) : visible(false) {

@@ -6,6 +6,16 @@
 
 class wallBatch;
 
+// How a wall of this size is drawn: one image, stretched unless it is 32 x 32, or a grid of 32 x 32
+// tiles when both sides are multiples of 32.
+struct wallLayout {
+    bool tiled = false;
+    int tilesX = 0;
+    int tilesY = 0;
+    sf::Vector2f scale{1, 1}; // of the single image
+};
+wallLayout layoutWall(int width, int height);
+
 // A wall: tiled from the three wall images, stretched from one, or solid and never drawn.
 class block {
   public:

@@ -2,9 +2,19 @@
 
 #include "geometry/geometry.h"
 
-// Only the collision rectangle so far: the collision queries already count this kind as solid.
-// Its movement and drawing arrive with the kind's own work.
+#include <SFML/Graphics/Sprite.hpp>
+
+// A 32 x 32 block that heroes push and that falls.
 class movableBlock {
   public:
     rectangle rect;
+    sf::Sprite sprite;
+    float x = 0; // top-left corner, world pixels
+    float y = 0;
+    float speedX = 0; // pixels per frame
+    float speedY = 0; // pixels per frame, positive downward
+
+    movableBlock(int x, int y);
+    void updateGeometry();
+    void draw();
 };

@@ -2,9 +2,19 @@
 
 #include "geometry/geometry.h"
 
-// Only the reflecting segment so far: beams and the segment query already see mirrors. Drawing
-// and construction arrive with the lasers.
+#include <SFML/Graphics/Sprite.hpp>
+
+// A straight mirror on a black arm. Beams that end near it bounce off.
 class staticMiroir {
   public:
-    line segment;
+    line segment; // the reflecting side
+    sf::Sprite sprite;
+    int anchorX = 0; // far end of the arm, drawn from the midpoint
+    int anchorY = 0;
+    int midX = 0; // midpoint of the segment, truncated
+    int midY = 0;
+    int angle = 0; // direction of the segment, degrees counter-clockwise
+
+    staticMiroir(int x1, int y1, int x2, int y2, int anchorX, int anchorY);
+    void draw();
 };

@@ -22,6 +22,8 @@ constexpr int backgroundPeriod = 24;
 // Hearts along the bottom left of the view.
 constexpr int heartSpacing = 16;
 constexpr int heartRowBelowCentre = 220;
+// Segments of a turret's beam, reflections included.
+constexpr int beamDepth = 10;
 
 // Clamps one camera coordinate; the low bound is tested first. Computed wide, so that bounds
 // from a damaged file cannot overflow.
@@ -45,8 +47,10 @@ void level::draw() {
     drawCamera();
     drawBackground();
     drawBackDecors();
+    drawLaserTurrets();
     drawBlocks();
     drawInvisibleBlocks();
+    drawMovers();
     drawPics();
     drawBoutons();
     drawHeroes();
@@ -108,12 +112,35 @@ void level::drawBlocks() {
     batch.draw(screen);
 }
 
+void level::drawLaserTurrets() {
+    for (laserTurret& t : laserTurrets) {
+        t.draw();
+        // Additive blending does not depend on order: the whole beam goes out in one draw.
+        laser(t.x, t.y, t.angle, beamDepth);
+        screen.draw(beamVertices.data(), beamVertices.size(), sf::Triangles, sf::BlendAdd);
+        t.updateAngle();
+    }
+}
+
 void level::drawInvisibleBlocks() {
     if (heroes.empty())
         return;
     const hero& controlled = heroes[currentHero];
     for (invisibleBlock& b : invisibleBlocks)
         b.draw(controlled);
+}
+
+void level::drawMovers() {
+    for (movingBlock& b : movingBlocks)
+        b.draw();
+    for (fallingBlock& b : fallingBlocks)
+        b.draw();
+    for (movableBlock& b : movableBlocks)
+        b.draw();
+    for (glass& g : glasses)
+        g.draw();
+    for (staticMiroir& m : staticMiroirs)
+        m.draw();
 }
 
 void level::drawHeroes() {

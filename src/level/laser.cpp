@@ -1,0 +1,109 @@
+#include "level/level.h"
+
+#include "fx/effects.h"
+#include "render/shapes.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr double radiansPerDegree = 0.0174532925;
+// The beam advances in halving steps from this length, so it ends within a pixel or two of what
+// stops it, or about 1994 pixels away when nothing does.
+constexpr float firstStep = 1000;
+constexpr int marchSteps = 11;
+// Each free step is drawn as four additive lines of growing thickness: bright in the middle.
+constexpr int beamLines = 4;
+const sf::Color beamColour(50, 0, 0, 255);
+// The glow at the end of a beam: 12 to 16 additive discs, a different count every frame.
+constexpr int glowSmallest = 12;
+constexpr int glowSpread = 5;
+const sf::Color glowColour(10, 0, 0, 255);
+// How far from the end point a beam reaches heroes, glass and mirrors.
+constexpr float heroReach = 4;
+constexpr float glassReach = 5;
+constexpr float mirrorReach = 5;
+constexpr int sparksPerHit = 4;
+constexpr double meltPerFrame = 0.2; // glass lost from the top while under fire
+constexpr float moltenExtent = 3;    // glass this thin is gone
+// Beams that end near two mirrors split at every bounce; this caps one turret's trace per frame.
+constexpr int callsPerTrace = 64;
+
+} // namespace
+
+void level::laser(int x, int y, int angle, int depth) {
+    beamVertices.clear();
+    laserCalls = 0;
+    traceBeam(x, y, angle, depth);
+}
+
+point level::beamEnd(int x, int y, int angle) {
+    const float radians = static_cast<float>(angle * radiansPerDegree);
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    float endX = static_cast<float>(x);
+    float endY = static_cast<float>(y);
+    float length = firstStep;
+    for (int i = 0; i < marchSteps; ++i) {
+        const float nextX = std::trunc(length * c + endX);
+        const float nextY = std::trunc(endY - length * s);
+        // A blocked step is not the end: the next, shorter one is tried from the same point.
+        if (!collisionWithAllBlock(line(endX, endY, nextX, nextY))) {
+            for (int thickness = 1; thickness <= beamLines; ++thickness)
+                appendLine(beamVertices, {endX, endY}, {nextX, nextY},
+                           static_cast<float>(thickness), beamColour);
+            endX = nextX;
+            endY = nextY;
+        }
+        length /= 2;
+    }
+    return point(endX, endY);
+}
+
+void level::traceBeam(int x, int y, int angle, int depth) {
+    if (depth < 1 || laserCalls >= callsPerTrace)
+        return;
+    ++laserCalls;
+    const point end = beamEnd(x, y, angle);
+    const float endX = end.x;
+    const float endY = end.y;
+
+    const int glow = std::rand() % glowSpread + glowSmallest;
+    for (int radius = 1; radius <= glow; ++radius)
+        appendDisc(beamVertices, {endX, endY}, static_cast<float>(radius), glowColour);
+
+    const int px = toPixel(endX);
+    const int py = toPixel(endY);
+    for (hero& h : heroes) {
+        if (isCollision(end, h.rect.increase(heroReach, heroReach))) {
+            for (int k = 0; k < sparksPerHit; ++k)
+                particules.push_front(particuleLaserOnHero(px, py, x, y));
+            h.health -= 1;
+        }
+    }
+    for (auto g = glasses.begin(); g != glasses.end();) {
+        if (!isCollision(end, g->rect.increase(glassReach, glassReach))) {
+            ++g;
+            continue;
+        }
+        for (int k = 0; k < sparksPerHit; ++k)
+            particules.push_front(particuleLaserOnGlass(px, py, x, y));
+        // Melts from the top; the bottom stays where it is.
+        g->y = static_cast<float>(g->y + meltPerFrame);
+        g->extentY = static_cast<float>(g->extentY - meltPerFrame);
+        g->updateGeometry();
+        if (g->extentY <= moltenExtent)
+            g = glasses.erase(g); // the glass after it is still examined
+        else
+            ++g;
+    }
+
+    const rectangle reach(endX - mirrorReach, endX + mirrorReach, endY + mirrorReach,
+                          endY - mirrorReach);
+    // By index: each reflection is traced completely, and may erase glass, before the next.
+    for (std::size_t i = 0; i < staticMiroirs.size(); ++i) {
+        if (isCollision(reach, staticMiroirs[i].segment))
+            traceBeam(px, py, 2 * staticMiroirs[i].angle - angle, depth - 1);
+    }
+}

@@ -1,0 +1,33 @@
+#include "objects/fallingBlock.h"
+
+#include "shell/ressources.h"
+
+namespace {
+constexpr float extent = 31; // inclusive bounds of the 32 x 32 block
+// The horizontal jitter while shaking, by shakeTimer modulo its length.
+constexpr int shakeOffsets[] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
+constexpr int shakeOffsetCount = sizeof shakeOffsets / sizeof shakeOffsets[0];
+constexpr int lastShakingFrame = 15;
+} // namespace
+
+fallingBlock::fallingBlock(float px, float py)
+    : rect(px, px + extent, py + extent, py), x(px), y(py) {
+    sprite.setTexture(img_block2, true);
+    sprite.setPosition(px, py);
+}
+
+void fallingBlock::updateGeometry() {
+    rect = rectangle(x, x + extent, y + extent, y);
+    sprite.setPosition(x, y);
+}
+
+void fallingBlock::draw() {
+    if (shakeTimer < 1 || shakeTimer > lastShakingFrame) {
+        screen.draw(sprite);
+        return;
+    }
+    const float d = static_cast<float>(shakeOffsets[shakeTimer % shakeOffsetCount]);
+    sprite.move(d, 0);
+    screen.draw(sprite);
+    sprite.move(-d, 0);
+}

@@ -1,0 +1,46 @@
+#include "render/shapes.h"
+
+#include "shell/ressources.h"
+
+#include <cmath>
+
+namespace {
+constexpr int discPoints = 40;
+constexpr double twoPi = 6.283185307179586;
+} // namespace
+
+void setCounterClockwiseRotation(sf::Sprite& sprite, float degrees) {
+    sprite.setRotation(-degrees);
+}
+
+void appendLine(std::vector<sf::Vertex>& out, sf::Vector2f from, sf::Vector2f to, float thickness,
+                sf::Color colour) {
+    const sf::Vector2f d = to - from;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    // A segment of no length gives a quad of no area: nothing shows.
+    const sf::Vector2f normal =
+        length > 0 ? sf::Vector2f(-d.y / length, d.x / length) : sf::Vector2f(0, 1);
+    const sf::Vector2f half = normal * (thickness / 2);
+    const sf::Vertex a(from - half, colour), b(to - half, colour), c(to + half, colour),
+        e(from + half, colour);
+    out.insert(out.end(), {a, b, c, a, c, e});
+}
+
+void appendDisc(std::vector<sf::Vertex>& out, sf::Vector2f centre, float radius, sf::Color colour) {
+    sf::Vector2f previous = centre + sf::Vector2f(radius, 0);
+    for (int i = 1; i <= discPoints; ++i) {
+        const double a = twoPi * i / discPoints;
+        const sf::Vector2f next = centre + sf::Vector2f(static_cast<float>(radius * std::cos(a)),
+                                                        static_cast<float>(radius * std::sin(a)));
+        out.emplace_back(centre, colour);
+        out.emplace_back(previous, colour);
+        out.emplace_back(next, colour);
+        previous = next;
+    }
+}
+
+void drawLine(sf::Vector2f from, sf::Vector2f to, float thickness, sf::Color colour) {
+    std::vector<sf::Vertex> quad;
+    appendLine(quad, from, to, thickness, colour);
+    screen.draw(quad.data(), quad.size(), sf::Triangles);
+}

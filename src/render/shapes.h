@@ -1,0 +1,20 @@
+#pragma once
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <vector>
+
+// Our angles turn counter-clockwise on screen; the library turns clockwise.
+void setCounterClockwiseRotation(sf::Sprite& sprite, float degrees);
+
+// Shapes as triangles appended to `out`, so that many of them go out in one draw call.
+// A straight line of `thickness` centred on the segment, without caps.
+void appendLine(std::vector<sf::Vertex>& out, sf::Vector2f from, sf::Vector2f to, float thickness,
+                sf::Color colour);
+// A filled disc, as the polygon of 40 points the game's circles always were.
+void appendDisc(std::vector<sf::Vertex>& out, sf::Vector2f centre, float radius, sf::Color colour);
+
+// One line drawn on `screen` with normal blending: the black arms of turrets and mirrors.
+void drawLine(sf::Vector2f from, sf::Vector2f to, float thickness, sf::Color colour);
