@@ -190,8 +190,15 @@ void level::loadFromFile(std::string path) {
         std::string text;
         while (std::getline(file, text)) {
             const std::vector<std::string> words = splitString(text);
-            if (!words.empty())
-                loadRecord(*this, words);
+            if (words.empty())
+                continue;
+            const auto found = records().find(words[0]);
+            if (found == records().end())
+                continue;
+            const fields f{words};
+            if (f.count() < found->second.fieldCount)
+                continue;
+            found->second.build(*this, f);
         }
     }
     background.setTexture(img_background, true);
