@@ -11,6 +11,8 @@ fi
 lean=()
 if [ "${1:-play}" = test ]; then
   lean+=(g++-mingw-w64-x86-64-posix wine64 googletest xdotool x11-utils)
+  # The install checks: desktop files, AppStream, the Debian package and lintian.
+  lean+=(desktop-file-utils appstream dpkg-dev fakeroot lintian file man-db)
 fi
 
 missing() {

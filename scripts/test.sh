@@ -13,6 +13,11 @@ cmake --build build -j"$jobs"
 echo "== tests"
 (cd build && xvfb-run -a ctest --output-on-failure -j"$jobs")
 
+echo "== install, desktop files and the Debian package"
+install_start=$SECONDS
+xvfb-run -a tests/install_check.sh build
+echo "Install part: $((SECONDS - install_start)) s"
+
 echo "== tests with AddressSanitizer and UBSan"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLUMENHALL_SANITIZE=ON \
   -DLUMENHALL_BENCH=OFF >/dev/null

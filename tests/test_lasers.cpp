@@ -1,14 +1,15 @@
 #include "level_harness.h"
+#include "render/beamGlow.h"
+#include "render/shapes.h"
 
 #include <gtest/gtest.h>
+
+#include <SFML/Graphics/RenderTexture.hpp>
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-// Discs of the glow are 40 triangles; lines are 2.
-constexpr std::size_t discVertices = 120;
 
 TEST(Beams, EndOneOrTwoPixelsShortOfWhatStopsThem) {
     struct row {
@@ -36,12 +37,18 @@ TEST(Beams, EndOneOrTwoPixelsShortOfWhatStopsThem) {
 TEST(Beams, EmbeddedTurretDrawsOnlyItsGlowAndDepthZeroDrawsNothing) {
     levelHarness play;
     play.loadText("b 90 90 32 32\n");
+    std::srand(9);
+    const int flicker = std::rand() % 5;
+    std::srand(9);
     play.lvl.laser(100, 100, 0, 10);
     EXPECT_EQ(play.lvl.laserCalls, 1);
-    const std::size_t discs = play.lvl.beamVertices.size() / discVertices;
-    EXPECT_EQ(play.lvl.beamVertices.size() % discVertices, 0u);
-    EXPECT_GE(discs, 12u);
-    EXPECT_LE(discs, 16u);
+    std::vector<sf::Vertex> glow;
+    beamGlow::appendGlow(glow, {100, 100}, 12 + flicker);
+    ASSERT_EQ(play.lvl.beamVertices.size(), glow.size()) << "no line, one glow";
+    for (std::size_t i = 0; i < glow.size(); ++i) {
+        EXPECT_EQ(play.lvl.beamVertices[i].position, glow[i].position);
+        EXPECT_EQ(play.lvl.beamVertices[i].texCoords, glow[i].texCoords);
+    }
 
     std::srand(3);
     const int next = std::rand();
@@ -49,6 +56,40 @@ TEST(Beams, EmbeddedTurretDrawsOnlyItsGlowAndDepthZeroDrawsNothing) {
     play.lvl.laser(100, 100, 0, 0);
     EXPECT_TRUE(play.lvl.beamVertices.empty());
     EXPECT_EQ(std::rand(), next) << "a call with no depth left draws no random number";
+}
+
+// The glow, one textured quad, paints what its nested additive discs would.
+TEST(Beams, GlowQuadPaintsTheSamePixelsAsItsDiscs) {
+    ensureWindow();
+    for (int discs = beamGlow::fewestDiscs; discs <= beamGlow::mostDiscs; ++discs) {
+        const sf::Vector2f centre(40, 37);
+        sf::RenderTexture painted, quad;
+        ASSERT_TRUE(painted.create(80, 80) && quad.create(80, 80));
+        for (sf::RenderTexture* t : {&painted, &quad})
+            t->clear(sf::Color(5, 20, 30));
+        std::vector<sf::Vertex> v;
+        for (int radius = 1; radius <= discs; ++radius)
+            appendDisc(v, centre, static_cast<float>(radius), sf::Color(10, 0, 0));
+        painted.draw(v.data(), v.size(), sf::Triangles, sf::BlendAdd);
+        v.clear();
+        beamGlow::appendGlow(v, centre, discs);
+        quad.draw(
+            v.data(), v.size(), sf::Triangles,
+            sf::RenderStates(sf::BlendAdd, sf::Transform::Identity, &beamGlow::texture(), nullptr));
+        painted.display();
+        quad.display();
+        const sf::Image a = painted.getTexture().copyToImage();
+        const sf::Image b = quad.getTexture().copyToImage();
+        int different = 0, lit = 0;
+        for (unsigned y = 0; y < 80; ++y) {
+            for (unsigned x = 0; x < 80; ++x) {
+                different += a.getPixel(x, y) != b.getPixel(x, y);
+                lit += a.getPixel(x, y).r > 5;
+            }
+        }
+        EXPECT_EQ(different, 0) << discs << " discs";
+        EXPECT_GT(lit, 3 * discs * discs) << discs << " discs";
+    }
 }
 
 TEST(Beams, HurtHeroesWithinFourPixelsOfTheEnd) {

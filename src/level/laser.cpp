@@ -1,7 +1,7 @@
 #include "level/level.h"
 
 #include "fx/effects.h"
-#include "render/shapes.h"
+#include "render/beamGlow.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -17,9 +17,7 @@ constexpr int marchSteps = 11;
 constexpr int beamLines = 4;
 const sf::Color beamColour(50, 0, 0, 255);
 // The glow at the end of a beam: 12 to 16 additive discs, a different count every frame.
-constexpr int glowSmallest = 12;
-constexpr int glowSpread = 5;
-const sf::Color glowColour(10, 0, 0, 255);
+constexpr int glowSpread = beamGlow::mostDiscs - beamGlow::fewestDiscs + 1;
 // How far from the end point a beam reaches heroes, glass and mirrors.
 constexpr float heroReach = 4;
 constexpr float glassReach = 5;
@@ -51,8 +49,8 @@ point level::beamEnd(int x, int y, int angle) {
         // A blocked step is not the end: the next, shorter one is tried from the same point.
         if (!collisionWithAllBlock(line(endX, endY, nextX, nextY))) {
             for (int thickness = 1; thickness <= beamLines; ++thickness)
-                appendLine(beamVertices, {endX, endY}, {nextX, nextY},
-                           static_cast<float>(thickness), beamColour);
+                beamGlow::appendLine(beamVertices, {endX, endY}, {nextX, nextY},
+                                     static_cast<float>(thickness), beamColour);
             endX = nextX;
             endY = nextY;
         }
@@ -69,9 +67,8 @@ void level::traceBeam(int x, int y, int angle, int depth) {
     const float endX = end.x;
     const float endY = end.y;
 
-    const int glow = std::rand() % glowSpread + glowSmallest;
-    for (int radius = 1; radius <= glow; ++radius)
-        appendDisc(beamVertices, {endX, endY}, static_cast<float>(radius), glowColour);
+    beamGlow::appendGlow(beamVertices, {endX, endY},
+                         std::rand() % glowSpread + beamGlow::fewestDiscs);
 
     const int px = toPixel(endX);
     const int py = toPixel(endY);

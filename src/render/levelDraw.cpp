@@ -2,6 +2,7 @@
 
 #include "fx/particule.h"
 #include "level/level.h"
+#include "render/beamGlow.h"
 #include "render/wallBatch.h"
 #include "shell/ressources.h"
 
@@ -117,7 +118,9 @@ void level::drawLaserTurrets() {
         t.draw();
         // Additive blending does not depend on order: the whole beam goes out in one draw.
         laser(t.x, t.y, t.angle, beamDepth);
-        screen.draw(beamVertices.data(), beamVertices.size(), sf::Triangles, sf::BlendAdd);
+        screen.draw(
+            beamVertices.data(), beamVertices.size(), sf::Triangles,
+            sf::RenderStates(sf::BlendAdd, sf::Transform::Identity, &beamGlow::texture(), nullptr));
         t.updateAngle();
     }
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 
 namespace {
-constexpr int discPoints = 40;
 constexpr double twoPi = 6.283185307179586;
 } // namespace
 

@@ -13,7 +13,8 @@ void setCounterClockwiseRotation(sf::Sprite& sprite, float degrees);
 // A straight line of `thickness` centred on the segment, without caps.
 void appendLine(std::vector<sf::Vertex>& out, sf::Vector2f from, sf::Vector2f to, float thickness,
                 sf::Color colour);
-// A filled disc, as the polygon of 40 points the game's circles always were.
+// A filled disc, as the polygon of discPoints corners the game's circles always were.
+constexpr int discPoints = 40;
 void appendDisc(std::vector<sf::Vertex>& out, sf::Vector2f centre, float radius, sf::Color colour);
 
 // One line drawn on `screen` with normal blending: the black arms of turrets and mirrors.

@@ -2,6 +2,7 @@
 
 #include "level/level.h"
 #include "level/parsing.h"
+#include "shell/folders.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
 #include "shell/platform.h"
@@ -52,6 +53,10 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
 }
 
 int runGame() {
+    // Everything after this reads data relative to the data folder and saves in the save folder.
+    const gameFolders folders = platform::findFolders();
+    useFolders(folders);
+    prepareSaveFolder(folders);
     for (;;) {
         initRessource();
         backgroundMusic music;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/folders.h"
+
 #include <string>
 
 // The few things that differ between the Linux and the Windows program, each in one place.
@@ -11,5 +13,9 @@ std::string fontFile();
 // On Linux, makes "C.UTF-8" the process-wide locale when the system has it; the Windows program
 // leaves the locale alone. Text files are decoded as UTF-8 either way.
 void setProcessLocale();
+
+// The data and save folders for this run. The Windows program keeps everything in the working
+// directory, the folder of its zip.
+gameFolders findFolders();
 
 } // namespace platform

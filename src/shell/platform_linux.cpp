@@ -3,6 +3,10 @@
 #include "shell/platform.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <locale>
 #include <stdexcept>
@@ -33,6 +37,25 @@ void setProcessLocale() {
     } catch (const std::runtime_error&) {
         // Without C.UTF-8 the language files still decode: they are read as UTF-8 explicitly.
     }
+}
+
+gameFolders findFolders() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && *h)
+        home = h;
+    else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir)
+        home = user->pw_dir;
+        // Set by the build: the installed data folder seen from the installed program's folder.
+#ifdef LUMENHALL_INSTALLED_DATA
+    const fs::path installedData = LUMENHALL_INSTALLED_DATA;
+#else
+    const fs::path installedData;
+#endif
+    return chooseFolders(ec ? fs::path() : program.parent_path(), installedData,
+                         std::getenv("XDG_DATA_HOME"), home, fs::current_path(ec));
 }
 
 } // namespace platform

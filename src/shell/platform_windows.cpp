@@ -22,6 +22,13 @@ std::string fontFile() {
 // UTF-16 here.
 void setProcessLocale() {}
 
+gameFolders findFolders() {
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    return chooseFolders(std::filesystem::path(), std::filesystem::path(), nullptr, std::string(),
+                         here);
+}
+
 } // namespace platform
 
 #endif

@@ -39,3 +39,8 @@ void treeCrown(canvas& c, vec2 centre, vec2 radii, uint32_t seed, int lights);
 // The great tree: roots, trunk and a crown full of small lights, standing on `foot`.
 void greatTree(canvas& c, vec2 foot, float height, uint32_t seed, int lights);
 void fireflies(canvas& c, area box, int count, uint32_t seed, rgba colour);
+
+// The desktop icon, `size` pixels square.
+canvas gameIcon(int size);
+// Writes the icon at every size the desktop asks for into FOLDER/<n>x<n>/apps/lumenhall.png.
+int writeIcons(const std::string& folder);

@@ -4,6 +4,8 @@
 //       writes each path of LIST (one per line, relative to GAME_DIR) from our own drawings.
 //   imggen --sheet LIST GAME_DIR SHEET.png [REDUCED.png]
 //       reads the pictures back and lays them out on grey and on black, for review.
+//   imggen --icons FOLDER
+//       draws the desktop icon at each size into FOLDER/<n>x<n>/apps/.
 
 #include "art.h"
 #include "font.h"
@@ -186,6 +188,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> args(argv + 1, argv + argc);
         if (args.size() >= 4 && args[0] == "--sheet")
             return contactSheet(args[1], args[2], args[3], args.size() > 4 ? args[4] : "");
+        if (args.size() == 2 && args[0] == "--icons")
+            return writeIcons(args[1]);
         if (args.size() == 2)
             return generate(args[0], args[1]);
     } catch (const std::exception& e) {
@@ -193,6 +197,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cerr << "usage: imggen LIST GAME_DIR\n"
-                 "       imggen --sheet LIST GAME_DIR SHEET.png [REDUCED.png]\n";
+                 "       imggen --sheet LIST GAME_DIR SHEET.png [REDUCED.png]\n"
+                 "       imggen --icons FOLDER\n";
     return 2;
 }
