@@ -126,6 +126,38 @@ std::string laserLevel() {
     return text;
 }
 
+// A room of mechanisms: 3 arcs always on, each 256 pixels long, 3 cloning machines that stay
+// ready, 4 launchers whose triggers re-arm under the heroes' feet and fire into the far wall, and
+// 3 heroes out of reach of it all. The bench lights 6 creepers at once every 5 s.
+std::string creatureLevel() {
+    std::string text = "v 0 0 640 480\n"
+                       "b 0 448 640 32\nb 0 0 640 32\nb 0 32 32 416\nb 608 32 32 416\n";
+    for (int y : {64, 128, 192})
+        text += "elec 64 " + std::to_string(y) + " 320 " + std::to_string(y) + " 1 30 0\n";
+    for (int x : {64, 112, 160})
+        text += "clone " + std::to_string(x) + " 416 " + std::to_string(x) + " 300\n";
+    for (int i = 0; i < 4; ++i) {
+        text += "arrowLauncher 32 " + std::to_string(240 + 40 * i) + " 0\n";
+        text += "arrowLauncherDetector 32 400 576 48 2 " + std::to_string(i) + "\n";
+    }
+    for (int x : {400, 460, 520})
+        text += "h " + std::to_string(x) + " 418\n";
+    return text;
+}
+
+constexpr int creeperWave = 150; // frames between two waves of creepers
+
+// Six creepers with their fuses about to burn out, too far from the heroes to hurt them.
+void lightCreepers(int frame, level& lvl) {
+    if (frame % creeperWave != 0)
+        return;
+    for (int i = 0; i < 6; ++i) {
+        lvl.creepers.emplace_back(80 + 24 * i, 440);
+        lvl.creepers.back().exploding = 1;
+        lvl.creepers.back().timer = 20;
+    }
+}
+
 // Step, drawing and display times of each frame, and of phases 5 to 8 of the step.
 struct timings {
     std::vector<double> step, draw, display, total, movers;
@@ -133,7 +165,8 @@ struct timings {
 
 // Plays `levelText` for `frames` frames with `keys` choosing the held keys of each frame.
 timings play(const std::string& levelText, int frames,
-             void (*keys)(int frame, input::scriptedFrame& held)) {
+             void (*keys)(int frame, input::scriptedFrame& held),
+             void (*beforeFrame)(int frame, level& lvl) = nullptr) {
     const std::string path = "/tmp/lumenhall-bench-level";
     std::ofstream(path) << levelText;
     input::scriptedSource script;
@@ -148,6 +181,8 @@ timings play(const std::string& levelText, int frames,
     timings t;
     sf::Clock clock;
     for (int f = 0; f < frames; ++f) {
+        if (beforeFrame)
+            beforeFrame(f, lvl);
         // The block phases alone, on a copy of the level as this frame's step finds it.
         level copy = lvl;
         clock.restart();
@@ -242,6 +277,14 @@ int main(int argc, char** argv) {
                     if (f % 200 == 0)
                         frame.held.insert(sf::Keyboard::Space);
                 }),
+           floor);
+
+    const int mechanismFrames = 600; // 20 s: the stuck arrows pile up in the far wall
+    std::printf("mechanism room: 3 arcs of 256 pixels, 3 ready cloning machines, 6 creepers "
+                "exploding every 5 s, 4 triggers firing into a wall, 3 heroes, %d frames\n",
+                mechanismFrames);
+    report(play(
+               creatureLevel(), mechanismFrames, [](int, input::scriptedFrame&) {}, lightCreepers),
            floor);
     return 0;
 }

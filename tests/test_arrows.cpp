@@ -127,7 +127,7 @@ TEST(Arrow, HitsAHeroSticksInItThenFallsAndFadesAway) {
 TEST(Arrow, BackingOutEndsWhereStepsNoLongerMoveTheTip) {
     // Far out, a tenth of the arrow's speed is below the spacing of floats: the tip cannot move.
     levelHarness play;
-    play.loadText("b 100000000 0 64 64\n");
+    play.lvl.blocks.emplace_back(100000000, 0, 64, 64); // beyond what a level file may hold
     play.lvl.arrows.emplace_front(100000000.f, 10.f, 17.f, 0.f);
     play.lvl.stepArrows();
     EXPECT_TRUE(play.lvl.arrows.front().stuck);

@@ -154,3 +154,21 @@ TEST(Cloneur, ReadyMachineSparksSixAFrameSpentOneNone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Teleporter, ShiftsHeroesAndChainsWithinAFrame) {
+    levelHarness play;
+    play.loadText("t 100 100 32 32 500 0\nt 600 100 32 32 0 -300\nh 90 90\nh 300 300\n");
+    hero& h = play.lvl.heroes[0];
+    h.speedX = 3;
+    play.lvl.stepTeleporters();
+    EXPECT_FLOAT_EQ(h.x, 590); // into the second area, then on
+    EXPECT_FLOAT_EQ(h.y, -210);
+    EXPECT_TRUE(h.rect == rectangleFromCorners(590, -210, 619, -181));
+    EXPECT_FLOAT_EQ(h.speedX, 3);
+    EXPECT_FLOAT_EQ(play.lvl.heroes[1].x, 300);
+    EXPECT_FALSE(play.lvl.smoothCamera);
+}
+
+} // namespace

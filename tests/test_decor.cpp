@@ -36,7 +36,7 @@ TEST(Decor, UnknownTypesStayButShowNothing) {
     ensureWindow();
     levelHarness play;
     play.drawing = true;
-    play.loadText("v 0 0 640 480\nd0 10 10 31\nd1 10 10 -1\nd1 0 0 2147483647\n");
+    play.loadText("v 0 0 640 480\nd0 10 10 31\nd1 10 10 -1\nd1 0 0 999999\n");
     EXPECT_EQ(play.lvl.backDecors.size(), 1u);
     EXPECT_EQ(play.lvl.frontDecors.size(), 2u);
     for (const decor& d : play.lvl.frontDecors)

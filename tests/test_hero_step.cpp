@@ -1,3 +1,4 @@
+#include "level/backOff.h"
 #include "level_harness.h"
 
 #include <gtest/gtest.h>
@@ -166,3 +167,41 @@ TEST(Exit, AnyHeroTouchingTheExitEvenByAnEdgeCompletes) {
 }
 
 } // namespace
+
+TEST(HeroStep, HeroInsideAThickWallStaysInPlace) {
+    levelHarness play;
+    // The search for a free place gives up a few tiles past zero instead of walking out of the
+    // wall pixel by pixel.
+    play.loadText("b 0 0 320000 320000\nh 100000 100000\n");
+    play.frames(3, {K::Right, K::Up});
+    const hero& h = play.lvl.heroes[0];
+    EXPECT_FLOAT_EQ(h.x, 100000);
+    EXPECT_FLOAT_EQ(h.y, 100000);
+}
+
+TEST(BackOff, TriesWholePixelsPastZeroUpToItsBoundThenStays) {
+    struct Case {
+        float speed;
+        float freeFrom; // displacements at or below this (towards the start) are free
+        float expected;
+        int maxTrials;
+    } cases[] = {
+        {5, 5, 5, 1},                  // free at once
+        {5, 2, 2, 4},                  // 5, 4, 3, 2
+        {2.5f, 0, -0.5f, 4},           // past zero
+        {2.5f, -122.5f, -122.5f, 126}, // pushed through a ghost step
+        {2.5f, -255.5f, -255.5f, 259}, // the farthest it may go
+        {2.5f, -256.5f, 0, 260},       // too far: stay
+        {-3, -100000, 0, 260},         // mirrored, inside a thick wall
+        {1e6f, -2e6f, 0, 1000257},
+    };
+    for (const Case& c : cases) {
+        int trials = 0;
+        const float got = backOff(c.speed, [&](float s) {
+            ++trials;
+            return c.speed > 0 ? s <= c.freeFrom : s >= -c.freeFrom;
+        });
+        EXPECT_FLOAT_EQ(got, c.expected) << c.speed << " " << c.freeFrom;
+        EXPECT_LE(trials, c.maxTrials) << c.speed << " " << c.freeFrom;
+    }
+}

@@ -90,7 +90,7 @@ TEST(Loader, ToleratesDamagedAndOddLines) {
         {"missing fields", "b 0 0 32\nh 5\ne\nv 1 2\ni 0 0 0\nnd\n", 0, 0},
         {"blank and white-space lines", "\n   \n\t\r\nb 0 0 32 32\n", 1, 0},
         {"unknown and wrong-case keys", "B 0 0 32 32\nwall 1 2 3 4\n# b 0 0 32 32\n", 0, 0},
-        {"fields that are not numbers", "b x y 32 32\nh abc 1e999\n", 1, 1},
+        {"fields that are not numbers", "b x y 32 32\nh abc 7\n", 1, 1},
         {"no final line feed", "b 0 0 32 32", 1, 0},
     };
     for (const Case& c : cases) {
@@ -107,6 +107,65 @@ TEST(Loader, FieldsThatAreNotNumbersReadAsZero) {
     play.loadText("b x y 32 32\n");
     ASSERT_EQ(play.lvl.blocks.size(), 1u);
     EXPECT_TRUE(play.lvl.blocks[0].rect == rectangle(0, 31, 31, 0));
+}
+
+TEST(Loader, RecordWithAValueOutOfRangeIsSkippedWithItsLine) {
+    struct Case {
+        const char* line;
+        bool kept;
+    } cases[] = {
+        {"b 1000000 -1000000 32 32", true},
+        {"b 2147483000 0 1000 32", false}, // x + width would overflow
+        {"b 0 1000001 32 32", false},
+        {"b 0 0 32 -2000000", false},
+        {"i 0 0 99999999999999999999 32", false},
+        {"e 0 0 32 1e40", false},
+        {"h 1e999 0", false},
+        {"h -1000000.5 0", false},
+        {"nd 0 0 32 32 extra 5e9", false}, // any number on the line counts
+        {"b 0 0 32 32 notanumber", true},
+    };
+    for (const Case& c : cases) {
+        levelHarness play;
+        testing::internal::CaptureStderr();
+        play.loadText(std::string("b 0 0 32 32\n") + c.line + "\n");
+        const std::string message = testing::internal::GetCapturedStderr();
+        const level& l = play.lvl;
+        const std::size_t built = l.blocks.size() + l.invisibleBlocks.size() + l.heroes.size() +
+                                  (l.finish.rect == rectangle(0, 0, 0, 0) ? 0 : 1);
+        EXPECT_EQ(built, c.kept ? 2u : 1u) << c.line;
+        if (c.kept) {
+            EXPECT_EQ(message, "") << c.line;
+        } else {
+            EXPECT_NE(message.find("lumenhall-level-"), std::string::npos) << message;
+            EXPECT_NE(message.find(":2: value out of range"), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(Loader, FolderOrHugeFileIsRefused) {
+    scratchDir dir;
+    dir.write("lvl/folder/x", "");
+    {
+        levelHarness play;
+        testing::internal::CaptureStderr();
+        play.loadFile("lvl/folder");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Impossible d'ouvrir le fichier !\n");
+    }
+    {
+        // One wall line, then padding past the size limit: none of it is read.
+        std::string text = "b 0 0 32 32\nh 0 0\n";
+        text.resize(16 * 1024 * 1024 + 1, ' ');
+        dir.write("lvl/huge", text);
+        levelHarness play;
+        testing::internal::CaptureStderr();
+        play.loadFile("lvl/huge");
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("lvl/huge: level file too large"), std::string::npos) << message;
+        EXPECT_TRUE(play.lvl.blocks.empty());
+        EXPECT_TRUE(play.lvl.heroes.empty());
+        EXPECT_EQ(play.lvl.background.getTexture(), &img_background);
+    }
 }
 
 TEST(Loader, LaterExitWins) {

@@ -35,7 +35,16 @@ TEST(FromString, ReadsTheLongestLeadingNumber) {
     EXPECT_FALSE(from_string(i, "x12", std::dec));
     EXPECT_EQ(i, 0);
     EXPECT_FALSE(from_string(i, "", std::dec));
-    EXPECT_FALSE(from_string(i, "99999999999999999999", std::dec));
+
+    // Out of the type's range: 0, never the largest value.
+    struct Case {
+        const char* text;
+    } outOfRange[] = {{"2147483648"}, {"-2147483649"}, {"99999999999999999999"}};
+    for (const Case& c : outOfRange) {
+        i = 99;
+        EXPECT_FALSE(from_string(i, c.text, std::dec)) << c.text;
+        EXPECT_EQ(i, 0) << c.text;
+    }
 
     float f = 99;
     EXPECT_TRUE(from_string(f, "12.5", std::dec));
@@ -44,6 +53,11 @@ TEST(FromString, ReadsTheLongestLeadingNumber) {
     EXPECT_EQ(f, -15.0f);
     EXPECT_FALSE(from_string(f, "nan", std::dec));
     EXPECT_FALSE(from_string(f, "-", std::dec));
+    for (const char* text : {"1e40", "-1e40"}) {
+        f = 99;
+        EXPECT_FALSE(from_string(f, text, std::dec)) << text;
+        EXPECT_EQ(f, 0.0f) << text;
+    }
 }
 
 TEST(IntToString, DecimalDigits) {

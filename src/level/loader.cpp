@@ -5,8 +5,12 @@
 #include "level/parsing.h"
 #include "shell/ressources.h"
 
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <unordered_map>
 
 namespace {
@@ -27,6 +31,26 @@ struct fields {
     }
     std::size_t count() const { return words.size() - 1; }
 };
+
+// Level coordinates, sizes and every other number of a record stay within this many pixels of 0,
+// so that sums like x + width never overflow an int.
+constexpr double levelValueLimit = 1000000;
+
+// A level file larger than this is refused rather than read whole into memory.
+constexpr std::uintmax_t levelFileLimit = 16 * 1024 * 1024;
+
+// Is every numeric field within the level range? Fields that are not numbers read as 0 and pass;
+// one too large even for a double fails, as its stream read does.
+bool valuesInRange(const std::vector<std::string>& words) {
+    for (std::size_t n = 1; n < words.size(); ++n) {
+        std::istringstream stream(words[n]);
+        double value = 0;
+        const bool read = !(stream >> std::dec >> value).fail();
+        if ((read && std::fabs(value) > levelValueLimit) || (!read && value != 0))
+            return false;
+    }
+    return true;
+}
 
 struct record {
     std::size_t fieldCount; // lines with fewer fields are skipped
@@ -183,12 +207,21 @@ std::size_t recordFieldCount(const std::string& key) {
 void level::loadFromFile(std::string path) {
     // Binary: both programs then read a level byte for byte alike (a carriage return stays a
     // separator, a stray Ctrl-Z byte does not end the file on Windows).
-    std::ifstream file(path.c_str(), std::ios::binary);
-    if (!file) {
+    std::ifstream file;
+    std::error_code error;
+    // A folder opens as a stream on Linux but is no level: refuse it like a missing file.
+    if (!std::filesystem::is_directory(path, error))
+        file.open(path.c_str(), std::ios::binary);
+    const std::uintmax_t size = file.is_open() ? std::filesystem::file_size(path, error) : 0;
+    if (!file.is_open()) {
         std::cerr << "Impossible d'ouvrir le fichier !" << std::endl;
+    } else if (!error && size > levelFileLimit) {
+        std::cerr << path << ": level file too large (" << size << " bytes)" << std::endl;
     } else {
         std::string text;
+        int lineNumber = 0;
         while (std::getline(file, text)) {
+            ++lineNumber;
             const std::vector<std::string> words = splitString(text);
             if (words.empty())
                 continue;
@@ -198,6 +231,11 @@ void level::loadFromFile(std::string path) {
             const fields f{words};
             if (f.count() < found->second.fieldCount)
                 continue;
+            if (!valuesInRange(words)) {
+                std::cerr << path << ":" << lineNumber << ": value out of range, record skipped"
+                          << std::endl;
+                continue;
+            }
             found->second.build(*this, f);
         }
     }

@@ -179,7 +179,18 @@ void level::stepCreepers() {
     }
 }
 
-void level::stepTeleporters() {}
+void level::stepTeleporters() {
+    for (hero& h : heroes) {
+        // A hero shifted into a later teleporter is shifted again in the same frame.
+        for (const teleporter& t : teleporters) {
+            if (!isCollision(h.rect, t.rect))
+                continue;
+            h.x += t.shiftX;
+            h.y += t.shiftY;
+            h.updateGeometry();
+        }
+    }
+}
 
 void level::stepCloneurs() {
     for (cloneur& m : cloneurs) {

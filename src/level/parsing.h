@@ -12,12 +12,17 @@ bool space(char c);
 bool notspace(char c);
 std::vector<std::string> splitString(std::string text);
 
-// Reads the longest leading number of `text`. On failure the stream leaves `value` at 0, so a
-// broken field in a level file builds its object at a harmless place instead of garbage.
+// Reads the longest leading number of `text`. On any failure `value` is 0, so a broken field in a
+// level file builds its object at a harmless place instead of garbage: the stream alone would
+// leave the type's largest value for a number out of its range.
 template <typename T>
 bool from_string(T& value, const std::string& text, std::ios_base& (*manipulator)(std::ios_base&)) {
     std::istringstream stream(text);
-    return !(stream >> manipulator >> value).fail();
+    if ((stream >> manipulator >> value).fail()) {
+        value = T();
+        return false;
+    }
+    return true;
 }
 
 std::string intToString(int n);

@@ -1,6 +1,7 @@
 #include "level/level.h"
 
 #include "fx/effects.h"
+#include "level/backOff.h"
 #include "shell/input.h"
 
 namespace {
@@ -15,18 +16,6 @@ constexpr float runAcceleration = 2;
 constexpr float horizontalDamping = 0.75f; // applied in single precision
 constexpr double verticalDamping = 0.95;
 constexpr float groundProbe = 2; // supported when this far down is blocked
-
-// The first free displacement, trying `speed` and then one pixel less each time. The search does
-// not stop at zero: a blocked fraction of a pixel moves the mover back, away from the obstacle.
-template <typename IsFree> float backOff(float speed, IsFree isFree) {
-    if (speed == 0 || isFree(speed))
-        return speed;
-    const int direction = sign(speed);
-    float s = speed;
-    while (!isFree(s))
-        s -= direction;
-    return s;
-}
 
 // Blocks in motion, pixels per frame.
 constexpr float riderProbe = 2;          // a hero this close above a moving block rides it

@@ -6,6 +6,7 @@
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -26,7 +27,7 @@ constexpr float segmentLength = 9;
 // long frame.
 constexpr int maxSegments = 4096;
 
-// The glow is four widening passes, added on top of one another; the core is drawn over them.
+// The glow is four widening passes of these opacities; the core is drawn over them.
 constexpr sf::Uint8 glowPasses[] = {17, 15, 13, 11};
 constexpr float glowWidthBase = 20;
 constexpr sf::Uint8 glowOutlineFade = 10;
@@ -40,6 +41,51 @@ const sf::Color coreColour(252, 234, 68, 255);
 std::vector<sf::Vertex> glowBatch;
 std::vector<sf::Vertex> coreBatch;
 
+// The four glow passes, each a line with an outline as wide again on either side, added on top of
+// one another: the sum is a stack of bands across the segment, each of one colour. Painting the
+// bands once costs a fraction of painting every pass over the others.
+struct glowBand {
+    float outer;      // distance from the centre line where the band ends, pixels
+    sf::Color colour; // the summed contribution of the passes over it, alpha 255
+};
+
+std::vector<glowBand> makeGlowBands() {
+    std::vector<float> edges;
+    for (sf::Uint8 pass : glowPasses) {
+        const float width = glowWidthBase - pass;
+        edges.push_back(width / 2);
+        edges.push_back(width / 2 + width);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<glowBand> bands;
+    for (float edge : edges) {
+        float r = 0, g = 0, b = 0;
+        for (sf::Uint8 pass : glowPasses) {
+            const float width = glowWidthBase - pass;
+            if (edge <= width / 2) {
+                r += glowFill.r * pass / 255.f;
+                g += glowFill.g * pass / 255.f;
+                b += glowFill.b * pass / 255.f;
+            } else if (edge <= width / 2 + width) {
+                const float a = static_cast<float>(pass - glowOutlineFade);
+                r += glowOutline.r * a / 255.f;
+                g += glowOutline.g * a / 255.f;
+                b += glowOutline.b * a / 255.f;
+            }
+        }
+        bands.push_back(
+            {edge, sf::Color(static_cast<sf::Uint8>(r + 0.5f), static_cast<sf::Uint8>(g + 0.5f),
+                             static_cast<sf::Uint8>(b + 0.5f), 255)});
+    }
+    return bands;
+}
+
+const std::vector<glowBand>& glowBands() {
+    static const std::vector<glowBand> bands = makeGlowBands();
+    return bands;
+}
+
 void addQuad(std::vector<sf::Vertex>& out, sf::Vector2f a, sf::Vector2f b, sf::Vector2f c,
              sf::Vector2f d, sf::Color colour) {
     out.emplace_back(a, colour);
@@ -48,26 +94,40 @@ void addQuad(std::vector<sf::Vertex>& out, sf::Vector2f a, sf::Vector2f b, sf::V
     out.emplace_back(d, colour);
 }
 
-// A thick line from p to q, `width` across, and optionally an outline `outline` wide all round.
-void addLine(std::vector<sf::Vertex>& out, sf::Vector2f p, sf::Vector2f q, float width,
-             sf::Color fill, float outline, sf::Color outlineColour) {
+// Unit vectors along and across the segment; false when it has no length.
+bool axes(sf::Vector2f p, sf::Vector2f q, sf::Vector2f& along, sf::Vector2f& across) {
     const sf::Vector2f d = q - p;
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     if (length == 0)
+        return false;
+    along = d / length;
+    across = sf::Vector2f(-along.y, along.x);
+    return true;
+}
+
+void addGlow(sf::Vector2f p, sf::Vector2f q) {
+    sf::Vector2f along, across;
+    if (!axes(p, q, along, across))
         return;
-    const sf::Vector2f along = d / length;
-    const sf::Vector2f across(-along.y, along.x);
-    const sf::Vector2f in = across * (width / 2);
-    addQuad(out, p + in, q + in, q - in, p - in, fill);
-    if (outline <= 0)
+    float inner = 0;
+    for (const glowBand& band : glowBands()) {
+        const sf::Vector2f in = across * inner, out = across * band.outer;
+        if (inner == 0) {
+            addQuad(glowBatch, p + out, q + out, q - out, p - out, band.colour);
+        } else {
+            addQuad(glowBatch, p + out, q + out, q + in, p + in, band.colour);
+            addQuad(glowBatch, p - in, q - in, q - out, p - out, band.colour);
+        }
+        inner = band.outer;
+    }
+}
+
+void addCore(sf::Vector2f p, sf::Vector2f q) {
+    sf::Vector2f along, across;
+    if (!axes(p, q, along, across))
         return;
-    const sf::Vector2f outer = across * (width / 2 + outline);
-    const sf::Vector2f ahead = along * outline;
-    const sf::Vector2f p0 = p - ahead, q0 = q + ahead;
-    addQuad(out, p0 + outer, q0 + outer, q0 + in, p0 + in, outlineColour);
-    addQuad(out, p0 - in, q0 - in, q0 - outer, p0 - outer, outlineColour);
-    addQuad(out, p0 + in, p + in, p - in, p0 - in, outlineColour);
-    addQuad(out, q + in, q0 + in, q0 - in, q - in, outlineColour);
+    const sf::Vector2f half = across * (coreWidth / 2);
+    addQuad(coreBatch, p + half, q + half, q - half, p - half, coreColour);
 }
 
 } // namespace
@@ -123,14 +183,8 @@ void level::draw_electricity(int ax, int ay, int bx, int by) {
         const int ny = toPixel(py - segmentLength * std::sin(turned));
         const sf::Vector2f from(static_cast<float>(px), static_cast<float>(py));
         const sf::Vector2f to(static_cast<float>(nx), static_cast<float>(ny));
-        for (sf::Uint8 pass : glowPasses) {
-            const float width = glowWidthBase - pass;
-            addLine(glowBatch, from, to, width, sf::Color(glowFill.r, glowFill.g, glowFill.b, pass),
-                    width,
-                    sf::Color(glowOutline.r, glowOutline.g, glowOutline.b,
-                              static_cast<sf::Uint8>(pass - glowOutlineFade)));
-        }
-        addLine(coreBatch, from, to, coreWidth, coreColour, 0, coreColour);
+        addGlow(from, to);
+        addCore(from, to);
         px = nx;
         py = ny;
     }
