@@ -50,6 +50,18 @@ TEST(LevelCheck, ReportsEachMistakeOnItsLine) {
         {"wall past the right edge", room + "b 600 0 64 32\n", 5, "outside the view bounds"},
         {"hero above the top", room + "h 100 -10\n", 5, "the hero reaches outside"},
         {"exit past the bottom", room + "e 0 460 32 32\n", 5, "the exit reaches outside"},
+        {"a size beyond any level", room + "b 0 0 2000000 32\n", 5, "value out of range"},
+        {"pushable block in a wall", room + "m 10 440\n", 5,
+         "the pushable block is inside the wall of line 2"},
+        {"spike watching a missing detector", room + "detector 0 0 32 32\npic 100 448 90 1 1 0 3\n",
+         6, "detector index 3 points at nothing (1 in the level)"},
+        {"trigger of a missing launcher", room + "arrowLauncherDetector 100 400 32 32 1 0\n", 5,
+         "launcher index 0 points at nothing"},
+        {"turret in a wall", room + "l 100 460 0 100 470 0 0\n", 5,
+         "the turret is embedded in the wall of line 2"},
+        {"launcher in a wall", room + "arrowLauncher 100 430 90\n", 5,
+         "the launcher is embedded in the wall of line 2"},
+        {"arrows into the open", room + "arrowLauncher 100 100 90\n", 5, "leave the level"},
     };
     for (const Case& c : cases) {
         const std::vector<levelProblem> problems = check(c.text);
@@ -71,6 +83,9 @@ TEST(LevelCheck, SilentOnSoundLevels) {
         "v 0 0 640 480\r\nb 0 448 640 32\r\ne 500 384 64 64\r\nh 64 418\r\n",
         // A hero resting on a wall touches nothing: the wall's bounds stop one pixel short.
         room + "b 96 400 32 48\nh 96 370\n",
+        // A launcher aimed at the floor, a trigger and a spike whose indices exist.
+        room + "arrowLauncher 100 100 270\narrowLauncherDetector 200 400 32 32 2 0\n"
+               "detector 300 400 32 32\npic 400 448 90 1 0 0\n",
         // The exit may end exactly on the view's edge.
         "v 0 0 640 480\nb 0 448 640 32\ne 576 384 64 64\nh 64 418\n",
     };

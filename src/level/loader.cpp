@@ -182,6 +182,8 @@ const std::unordered_map<std::string, record>& records() {
     return table;
 }
 
+const char* const outOfRange = "value out of range, record skipped";
+
 } // namespace
 
 std::string loadRecord(level& l, const std::vector<std::string>& words) {
@@ -195,6 +197,8 @@ std::string loadRecord(level& l, const std::vector<std::string>& words) {
         return "\"" + words[0] + "\" needs " + std::to_string(found->second.fieldCount) +
                " fields, this line has " + std::to_string(f.count()) + "; the game skips it";
     }
+    if (!valuesInRange(words))
+        return outOfRange;
     found->second.build(l, f);
     return "";
 }
@@ -225,18 +229,11 @@ void level::loadFromFile(std::string path) {
             const std::vector<std::string> words = splitString(text);
             if (words.empty())
                 continue;
-            const auto found = records().find(words[0]);
-            if (found == records().end())
-                continue;
-            const fields f{words};
-            if (f.count() < found->second.fieldCount)
-                continue;
-            if (!valuesInRange(words)) {
-                std::cerr << path << ":" << lineNumber << ": value out of range, record skipped"
-                          << std::endl;
-                continue;
-            }
-            found->second.build(*this, f);
+            // Unknown keys and short records are the format's own way to skip a line; only a
+            // value out of range is worth a word.
+            const std::string skipped = loadRecord(*this, words);
+            if (skipped == outOfRange)
+                std::cerr << path << ":" << lineNumber << ": " << skipped << std::endl;
         }
     }
     background.setTexture(img_background, true);
