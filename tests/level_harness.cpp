@@ -33,6 +33,19 @@ void levelHarness::frame(const input::scriptedFrame& recorded) {
     runQueued();
 }
 
+int levelHarness::playRun(const std::vector<input::scriptedFrame>& run) {
+    for (const input::scriptedFrame& f : run)
+        script.source.push(f);
+    int played = 0;
+    while (script.source.remaining() > 0 && !lvl.completed && !lvl.restart && !lvl.quit) {
+        lvl.step();
+        if (drawing)
+            lvl.draw();
+        ++played;
+    }
+    return played;
+}
+
 void levelHarness::runQueued() {
     while (script.source.remaining() > 0) {
         lvl.step();

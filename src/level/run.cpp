@@ -74,6 +74,20 @@ std::vector<input::scriptedFrame> read(const std::string& path, std::string& err
         for (int i = 0; i < count; ++i)
             frames.push_back(frame);
     }
+    // The loops that wait for a key press (text boxes) see each change of the held keys as the
+    // window's key events.
+    keySet before;
+    for (input::scriptedFrame& frame : frames) {
+        for (sf::Keyboard::Key key : frame.held) {
+            if (!before.count(key))
+                frame.events.push_back(input::keyPressed(key));
+        }
+        for (sf::Keyboard::Key key : before) {
+            if (!frame.held.count(key))
+                frame.events.push_back(input::keyReleased(key));
+        }
+        before = frame.held;
+    }
     return frames;
 }
 
@@ -91,6 +105,13 @@ bool write(const std::string& path, const std::vector<keySet>& frames, const std
         i = end;
     }
     return static_cast<bool>(file.flush());
+}
+
+bool recorder::pollEvent(sf::Event& event) {
+    if (inner.pollEvent(event))
+        return true;
+    frames.push_back(held(inner));
+    return false;
 }
 
 keySet held(const input::source& source) {

@@ -27,4 +27,21 @@ bool write(const std::string& path, const std::vector<keySet>& frames,
 // The recorded keys that `source` holds now.
 keySet held(const input::source& source);
 
+// Passes every call on to another source and keeps the recorded keys held in each frame it
+// served. A frame ends when its events are drained, as a scripted source counts frames, so the
+// frames of a loop that waits inside the level's drawing (a text box) are recorded too.
+class recorder : public input::source {
+  public:
+    explicit recorder(input::source& inner) : inner(inner) {}
+
+    bool pollEvent(sf::Event& event) override;
+    bool isKeyDown(sf::Keyboard::Key key) const override { return inner.isKeyDown(key); }
+    sf::Vector2i mousePosition() const override { return inner.mousePosition(); }
+
+    std::vector<keySet> frames;
+
+  private:
+    input::source& inner;
+};
+
 } // namespace run

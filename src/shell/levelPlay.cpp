@@ -9,20 +9,22 @@
 playOutcome playLevel(const std::string& path, bool record,
                       const std::function<bool(const level&)>& afterFrame) {
     playOutcome outcome;
-    for (;;) {
+    input::source& player = input::active();
+    run::recorder recording(player);
+    if (record)
+        input::setSource(&recording);
+    for (bool again = true; again;) {
         level current;
         current.loadFromFile(path);
         // Each attempt starts as a replay does, so that a recording plays back the same.
         spacepressed = false;
         outcome.frames = 0;
-        outcome.recorded.clear();
+        recording.frames.clear();
         sf::Clock clock;
-        bool again = false;
+        again = false;
         while (!again) {
             current.step();
             ++outcome.frames;
-            if (record)
-                outcome.recorded.push_back(run::held(input::active()));
             current.draw();
             screen.display();
             pacing::waitRestOfFrame(clock);
@@ -35,7 +37,8 @@ playOutcome playLevel(const std::string& path, bool record,
             again = current.restart;
         }
         screen.setView(screen.getDefaultView());
-        if (!again)
-            return outcome;
     }
+    input::setSource(&player);
+    outcome.recorded = std::move(recording.frames);
+    return outcome;
 }

@@ -11,8 +11,9 @@ class level;
 // How a level played by playLevel ended.
 struct playOutcome {
     bool completed = false;
-    int frames = 0; // frames of the last attempt
-    // Held keys of every frame of the last attempt, when recording.
+    int frames = 0; // steps of the last attempt
+    // Held keys of every frame of the last attempt, when recording; frames spent in a text box
+    // count too.
     std::vector<run::keySet> recorded;
 };
 
