@@ -25,9 +25,15 @@ class replaySource : public input::source {
 
     bool pollEvent(sf::Event& event) override {
         if (drained) {
-            current = next < frames.size() ? frames[next].held : run::keySet();
+            current = next < frames.size() ? frames[next] : input::scriptedFrame();
             ++next;
+            nextEvent = 0;
             drained = false;
+        }
+        // The run's own key events first: a text box waits for a press.
+        if (nextEvent < current.events.size()) {
+            event = current.events[nextEvent++];
+            return true;
         }
         if (window.pollEvent(event))
             return true;
@@ -37,7 +43,7 @@ class replaySource : public input::source {
     bool isKeyDown(sf::Keyboard::Key key) const override {
         if (key == sf::Keyboard::Escape)
             return window.isKeyDown(key);
-        return current.count(key) != 0;
+        return current.held.count(key) != 0;
     }
     sf::Vector2i mousePosition() const override { return window.mousePosition(); }
     bool finished() const { return next > frames.size(); }
@@ -45,8 +51,9 @@ class replaySource : public input::source {
   private:
     input::windowSource window;
     std::vector<input::scriptedFrame> frames;
-    run::keySet current;
+    input::scriptedFrame current;
     std::size_t next = 0;
+    std::size_t nextEvent = 0;
     bool drained = true;
 };
 
