@@ -37,6 +37,7 @@ class recorder : public input::source {
     bool pollEvent(sf::Event& event) override;
     bool isKeyDown(sf::Keyboard::Key key) const override { return inner.isKeyDown(key); }
     sf::Vector2i mousePosition() const override { return inner.mousePosition(); }
+    bool hasFocus() const override { return inner.hasFocus(); }
 
     std::vector<keySet> frames;
 

@@ -46,6 +46,7 @@ class replaySource : public input::source {
         return current.held.count(key) != 0;
     }
     sf::Vector2i mousePosition() const override { return window.mousePosition(); }
+    bool hasFocus() const override { return true; }
     bool finished() const { return next > frames.size(); }
 
   private:
