@@ -12,7 +12,7 @@
 namespace {
 
 // Scripted sequences of these types end the level themselves, so their levels need no exit.
-constexpr int winningSequences[] = {0, 4};
+constexpr int winningSequences[] = {0, 4, 5};
 // Size of the pieces the loader builds at a point.
 constexpr float heroSide = 30;
 constexpr float blockSide = 32;
