@@ -1,8 +1,8 @@
 #include "level_harness.h"
 
 #include "level/run.h"
-#include "shell/game.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
 
 #include <gtest/gtest.h>
 

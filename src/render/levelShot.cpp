@@ -1,8 +1,8 @@
 #include "render/levelShot.h"
 
 #include "level/level.h"
-#include "shell/game.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
 
 #include <SFML/Graphics/Texture.hpp>
 

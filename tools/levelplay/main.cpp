@@ -6,10 +6,10 @@
 #include "gameFolder.h"
 #include "level/level.h"
 #include "level/run.h"
-#include "shell/game.h"
 #include "shell/levelPlay.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
 
 #include <iostream>
 #include <memory>

@@ -10,9 +10,9 @@
 #include "level/run.h"
 #include "render/levelShot.h"
 #include "shell/font.h"
-#include "shell/game.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Sprite.hpp>
