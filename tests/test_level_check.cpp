@@ -47,7 +47,7 @@ TEST(LevelCheck, ReportsEachMistakeOnItsLine) {
         {"no view", "b 0 448 640 32\ne 500 384 64 64\nh 64 418\n", 0, "no view bounds"},
         {"second exit", room + "e 0 0 32 32\n", 5, "a second exit"},
         {"second view", room + "v 0 0 1280 480\n", 5, "a second view"},
-        {"wall past the right edge", room + "b 600 0 64 32\n", 5, "outside the view bounds"},
+        {"wall beyond the right edge", room + "b 700 0 64 32\n", 5, "wholly outside the view"},
         {"hero above the top", room + "h 100 -10\n", 5, "the hero reaches outside"},
         {"exit past the bottom", room + "e 0 460 32 32\n", 5, "the exit reaches outside"},
         {"a size beyond any level", room + "b 0 0 2000000 32\n", 5, "value out of range"},

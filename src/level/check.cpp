@@ -175,7 +175,12 @@ void checker::checkLineOfFire(const record& r) {
 void checker::checkRecord(const record& r) {
     const std::string& k = r.key();
     if (k == "b" || k == "nd" || k == "i") {
-        checkInsideView(r, r.sizedBox(), "this wall");
+        // A wall may run on past the view to frame the level; one wholly outside is lost.
+        const rectangle area = r.sizedBox();
+        if (viewLine && (area.x2 < whole.viewLeft || area.x1 > whole.viewRight ||
+                         area.y2 < whole.viewTop || area.y1 > whole.viewBottom))
+            report(r.line, "this wall lies wholly outside the view bounds of line " +
+                               std::to_string(viewLine));
     } else if (k == "h") {
         const rectangle area = r.box(heroSide, heroSide);
         checkInsideView(r, area, "the hero");
