@@ -83,7 +83,9 @@ void level::drawCamera() {
 
 void level::drawBackground() {
     const sf::Texture* tile = background.getTexture();
-    if (!tile)
+    // An empty image draws nothing, as every sprite of one does; a texture rectangle alone would
+    // paint the view white.
+    if (!tile || tile->getSize().x == 0 || tile->getSize().y == 0)
         return;
     // One repeated-texture sprite paints the same picture as a tile every period.
     const int period = backgroundPeriod;
@@ -103,8 +105,8 @@ void level::drawBlocks() {
     batch.clear();
     const sf::View& v = screen.getView();
     batch.setCulling(sf::FloatRect(v.getCenter() - v.getSize() / 2.f, v.getSize()));
-    for (const block& b : blocks)
-        b.addTo(batch);
+    for (const int i : wallCells.near(blocks, *batch.cullingArea()))
+        blocks[i].addTo(batch);
     batch.draw(screen);
 }
 
