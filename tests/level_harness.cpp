@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 levelHarness::levelHarness() {
@@ -32,6 +33,19 @@ void levelHarness::frames(int count, std::initializer_list<sf::Keyboard::Key> ke
 void levelHarness::frame(const input::scriptedFrame& recorded) {
     script.source.push(recorded);
     runQueued();
+}
+
+int levelHarness::playRun(const std::vector<input::scriptedFrame>& run) {
+    for (const input::scriptedFrame& f : run)
+        script.source.push(f);
+    int played = 0;
+    while (script.source.remaining() > 0 && !lvl.completed && !lvl.restart && !lvl.quit) {
+        lvl.step();
+        if (drawing)
+            lvl.draw();
+        ++played;
+    }
+    return played;
 }
 
 void levelHarness::runQueued() {
@@ -80,6 +94,18 @@ std::vector<input::scriptedFrame> readRun(const std::string& path, std::string& 
         }
         for (int i = 0; i < count; ++i)
             run.push_back(frame);
+    }
+    std::set<sf::Keyboard::Key> before;
+    for (input::scriptedFrame& frame : run) {
+        for (sf::Keyboard::Key key : frame.held) {
+            if (!before.count(key))
+                frame.events.push_back(input::keyPressed(key));
+        }
+        for (sf::Keyboard::Key key : before) {
+            if (!frame.held.count(key))
+                frame.events.push_back(input::keyReleased(key));
+        }
+        before = frame.held;
     }
     return run;
 }

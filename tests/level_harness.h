@@ -18,6 +18,9 @@ class levelHarness {
     void frames(int count, std::initializer_list<sf::Keyboard::Key> keys = {});
     void frame(std::initializer_list<sf::Keyboard::Key> keys = {}) { frames(1, keys); }
     void frame(const input::scriptedFrame& recorded);
+    // Queues a whole recorded run, so that text boxes opened on the way read their presses from
+    // it, and plays it until the level ends or the run does. Returns the level frames played.
+    int playRun(const std::vector<input::scriptedFrame>& run);
 
     level lvl;
     scriptedInput script;
@@ -31,5 +34,6 @@ class levelHarness {
 void ensureWindow();
 
 // A recorded run: lines of "<frames> <key>..." with keys Left, Right, Up, Space, R, or "-" for
-// none; '#' starts a comment. Returns the frames in order.
+// none; '#' starts a comment. Returns the frames in order; a key held in a frame and not in the
+// one before also arrives as a press event, and a key let go as a release, as from a keyboard.
 std::vector<input::scriptedFrame> readRun(const std::string& path, std::string& error);

@@ -134,3 +134,20 @@ TEST(Arrow, BackingOutEndsWhereStepsNoLongerMoveTheTip) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Arrow, ArrowFallingIntoAHeroLowInALevelSticksInIt) {
+    // The hit leaves a vertical speed of a thousandth of a pixel, which no longer moves a tip
+    // 40000 pixels down; the arrow still comes to rest in the hero.
+    levelHarness play;
+    play.loadText("arrowLauncher 100 39800 270\nh 100 39900\n");
+    play.lvl.fireLauncher(0);
+    for (int f = 0; f < 10; ++f)
+        play.lvl.stepArrows();
+    ASSERT_EQ(play.lvl.arrows.size(), 1u);
+    EXPECT_TRUE(play.lvl.arrows.front().stuck);
+    EXPECT_EQ(play.lvl.heroes[0].health, 7 - 100);
+}
+
+} // namespace

@@ -40,7 +40,7 @@ TEST(Intervals, BetweenAndCrossingAreClosedInEitherOrder) {
         float v, a, b;
         bool between;
     } cases[] = {
-        {5, 10, 0, true}, {10, 0, 10, true}, {10.5f, 0, 10, false},
+        {5, 10, 0, true}, {10, 0, 10, true},   {10.5f, 0, 10, false},
         {0, 0, 0, true},  {nan, 0, 10, false}, {5, nan, 10, false},
     };
     for (const Case& c : cases)
@@ -58,11 +58,11 @@ TEST(Collision, RectanglesShareEdgesAndCornersButNotNeighbouringPixels) {
         rectangle a, b;
         bool hit;
     } cases[] = {
-        {box(0, 0, 10, 10), box(10, 10, 20, 20), true},   // shared corner
-        {box(0, 0, 10, 10), box(10, 0, 20, 10), true},    // shared edge
-        {box(0, 0, 9, 9), box(10, 0, 19, 9), false},      // neighbouring pixels
-        {box(0, 0, 10, 10), box(2, 2, 3, 3), true},       // containment
-        {box(10, 10, 0, 0), box(5, 5, 20, 20), true},     // reversed bounds
+        {box(0, 0, 10, 10), box(10, 10, 20, 20), true}, // shared corner
+        {box(0, 0, 10, 10), box(10, 0, 20, 10), true},  // shared edge
+        {box(0, 0, 9, 9), box(10, 0, 19, 9), false},    // neighbouring pixels
+        {box(0, 0, 10, 10), box(2, 2, 3, 3), true},     // containment
+        {box(10, 10, 0, 0), box(5, 5, 20, 20), true},   // reversed bounds
         {box(20, 0, 30, 10), box(0, 0, 10, 10), false},
         {box(0, 0, 10, 10), box(0, 11, 10, 20), false},
         {box(nan, nan, nan, nan), box(0, 0, 10, 10), false},
@@ -78,8 +78,11 @@ TEST(Collision, PointInRectangleEitherArgumentOrder) {
     struct Case {
         point p;
         bool hit;
-    } cases[] = {{point(0, 0), true}, {point(10, 10), true}, {point(5, 10.01f), false},
-                 {point(-0.01f, 5), false}, {point(nan, 5), false}};
+    } cases[] = {{point(0, 0), true},
+                 {point(10, 10), true},
+                 {point(5, 10.01f), false},
+                 {point(-0.01f, 5), false},
+                 {point(nan, 5), false}};
     for (const Case& c : cases) {
         EXPECT_EQ(isCollision(r, c.p), c.hit);
         EXPECT_EQ(isCollision(c.p, r), c.hit);
@@ -93,10 +96,10 @@ TEST(Collision, SegmentsIncludingTheCollinearRule) {
         bool hit;
     } cases[] = {
         {line(0, 0, 10, 10), line(0, 10, 10, 0), true},
-        {line(0, 0, 10, 0), line(10, 0, 10, 10), true},  // shared end point
+        {line(0, 0, 10, 0), line(10, 0, 10, 10), true}, // shared end point
         {line(0, 0, 10, 0), line(5, 1, 5, 5), false},
-        {line(0, 0, 10, 0), line(20, 0, 30, 0), true},   // collinear, far apart
-        {line(3, 0, 3, 0), line(0, 0, 10, 0), true},     // a point on the line
+        {line(0, 0, 10, 0), line(20, 0, 30, 0), true}, // collinear, far apart
+        {line(3, 0, 3, 0), line(0, 0, 10, 0), true},   // a point on the line
         {line(3, 1, 3, 1), line(0, 0, 10, 0), false},
         {line(0, 0, 1, 1), line(5, 0, 6, -1), false},
     };
@@ -112,12 +115,12 @@ TEST(Collision, SegmentAgainstRectangle) {
         line l;
         bool hit;
     } cases[] = {
-        {line(5, 5, 6, 6), true},       // first end point inside
-        {line(-5, 0, -1, 0), true},     // collinear with the top edge, wholly outside
-        {line(-5, 5, 20, 5), true},     // passes through
-        {line(-5, -5, -1, 20), false},  // passes by on the left
-        {line(20, 20, 5, 5), true},     // only the second end is inside, but it crosses an edge
-        {line(-3, 4, -3, 4), false},    // a point outside off every edge line
+        {line(5, 5, 6, 6), true},      // first end point inside
+        {line(-5, 0, -1, 0), true},    // collinear with the top edge, wholly outside
+        {line(-5, 5, 20, 5), true},    // passes through
+        {line(-5, -5, -1, 20), false}, // passes by on the left
+        {line(20, 20, 5, 5), true},    // only the second end is inside, but it crosses an edge
+        {line(-3, 4, -3, 4), false},   // a point outside off every edge line
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isCollision(r, c.l), c.hit);

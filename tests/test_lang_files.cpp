@@ -185,6 +185,25 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
         << path << " has lines that do not fit:" << overflows.str();
 }
 
+// French sets a no-break space before : ! ? and » and after «, so a line never starts with the
+// mark alone; an ordinary space there is a typo the font-fit test cannot see.
+TEST(FrenchTexts, SetNoBreakSpacesAroundHighPunctuation) {
+    translationTable texts;
+    readLanguageFile(std::string(LUMENHALL_GAME_DIR) + "/" + languageFile(0), texts);
+    ASSERT_FALSE(texts.empty());
+    auto noBreak = [](wchar_t c) { return c == L'\u00a0' || c == L'\u202f'; };
+    std::ostringstream faults;
+    for (const auto& [key, line] : texts)
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const wchar_t c = line[i];
+            const bool before = c == L':' || c == L'!' || c == L'?' || c == L'\u00bb';
+            if ((before && (i == 0 || !noBreak(line[i - 1]))) ||
+                (c == L'\u00ab' && (i + 1 == line.size() || !noBreak(line[i + 1]))))
+                faults << "\n  " << utf8(key) << " \"" << utf8(line) << '"';
+        }
+    EXPECT_TRUE(faults.str().empty()) << "missing no-break spaces:" << faults.str();
+}
+
 INSTANTIATE_TEST_SUITE_P(French, LanguageFile, ::testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(English, LanguageFile, ::testing::Values(1));
 INSTANTIATE_TEST_SUITE_P(German, LanguageFile, ::testing::Values(2));

@@ -33,8 +33,11 @@ TEST(LevelStep, GlobalKeysAndWindowClose) {
         {"escape held", {sf::Keyboard::Escape}, {}, true, false},
         {"close event", {}, {input::closed()}, true, false},
         {"R held", {sf::Keyboard::R}, {}, false, true},
-        {"escape event without the key held", {}, {input::keyPressed(sf::Keyboard::Escape)},
-         false, false},
+        {"escape event without the key held",
+         {},
+         {input::keyPressed(sf::Keyboard::Escape)},
+         false,
+         false},
         {"other keys", {sf::Keyboard::A, sf::Keyboard::Space}, {}, false, false},
     };
     for (const Case& c : cases) {
@@ -79,8 +82,7 @@ TEST_F(LevelLoop, EmptyListReturnsAtOnce) {
     scriptedInput script;
     std::uint32_t index = 0;
     int stored = 0;
-    EXPECT_EQ(levelLoop({}, index, music, [&](std::uint32_t) { ++stored; }),
-              loopEnd::listFinished);
+    EXPECT_EQ(levelLoop({}, index, music, [&](std::uint32_t) { ++stored; }), loopEnd::listFinished);
     EXPECT_EQ(index, 0u);
     EXPECT_EQ(stored, 0);
 }

@@ -21,10 +21,7 @@ TEST(ShippedLevels, EveryLevelIsCompletedByItsRecordedRun) {
         levelHarness play;
         play.drawing = true; // the drawing pass runs behaviour too
         play.loadFile(path);
-        std::size_t frame = 0;
-        for (; frame < run.size() && !play.lvl.completed; ++frame) {
-            play.frame(run[frame]);
-        }
+        const int frame = play.playRun(run);
         std::ostringstream where;
         for (const hero& h : play.lvl.heroes)
             where << " (" << h.x << ", " << h.y << ")";

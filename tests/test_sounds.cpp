@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,46 @@ const soundFile soundFiles[] = {
     {"snd/end.ogg", 2, 30.0, 180.0, true},
 };
 
+// Share of a sound's energy between two frequencies, from its spectrum.
+double bandShare(const decoded& sound, double fromHz, double toHz) {
+    std::size_t n = 1;
+    while (n < sound.frames())
+        n *= 2;
+    std::vector<std::complex<double>> x(n);
+    for (std::size_t i = 0; i < sound.frames(); ++i)
+        for (unsigned c = 0; c < sound.channels; ++c)
+            x[i] += sound.at(i, c);
+    // Iterative radix-2 FFT.
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(x[i], x[j]);
+    }
+    for (std::size_t len = 2; len <= n; len *= 2) {
+        const std::complex<double> w = std::polar(1.0, -2.0 * 3.14159265358979323846 / len);
+        for (std::size_t i = 0; i < n; i += len) {
+            std::complex<double> wk = 1.0;
+            for (std::size_t k = 0; k < len / 2; ++k, wk *= w) {
+                const std::complex<double> a = x[i + k], b = x[i + k + len / 2] * wk;
+                x[i + k] = a + b;
+                x[i + k + len / 2] = a - b;
+            }
+        }
+    }
+    double inBand = 0.0, total = 0.0;
+    for (std::size_t k = 1; k <= n / 2; ++k) { // the constant term carries no sound
+        const double e = std::norm(x[k]);
+        const double hz = double(k) * sound.rate / n;
+        total += e;
+        if (hz >= fromHz && hz < toHz)
+            inBand += e;
+    }
+    return total > 0.0 ? inBand / total : 0.0;
+}
+
 const char* const musicFiles[] = {"snd/intro.ogg", "snd/backgroundMusic.ogg", "snd/actionMusic.ogg",
                                   "snd/end.ogg"};
 
@@ -134,6 +175,15 @@ TEST(SoundFiles, LoopsWrapWithoutAClickOrAGap) {
         const float around = std::max(sound.largestStep(0, edge),
                                       sound.largestStep(sound.frames() - edge, sound.frames()));
         EXPECT_LE(wrap, around * 1.5f + 0.002f) << f.path;
+        // Nor does it stand out from the few steps right beside it, as a note struck from
+        // nothing at the loop point would. Lossy coding alone roughly doubles a join's step.
+        double beside = 0.0;
+        for (std::size_t i = 0; i < 4; ++i)
+            for (unsigned c = 0; c < sound.channels; ++c)
+                beside += std::fabs(sound.at(i + 1, c) - sound.at(i, c)) +
+                          std::fabs(sound.at(last - i, c) - sound.at(last - i - 1, c));
+        beside /= 8.0 * sound.channels;
+        EXPECT_LE(wrap, beside * 2.5 + 0.001) << f.path;
         // Sound right up to the end and from the very start: no silent stretch at the seam.
         const double whole = sound.rms(0, sound.frames());
         EXPECT_GT(sound.rms(0, edge), whole * 0.3) << f.path;
@@ -154,6 +204,32 @@ TEST(SoundFiles, MusicTracksShareOneLoudnessAndFitTheBudget) {
     EXPECT_LT(20.0 * std::log10(*loudest / *quietest), 2.0);
     EXPECT_GT(*quietest, 0.05);
     EXPECT_LT(bytes, 10u * 1000 * 1000);
+}
+
+// Laptop speakers give almost nothing below 150 Hz: an effect must carry in the mid range.
+TEST(SoundFiles, EffectsCarryOnSmallSpeakers) {
+    for (const soundFile& f : soundFiles) {
+        if (f.channels != 1)
+            continue;
+        const decoded& sound = decode(f.path);
+        ASSERT_GT(sound.frames(), 0u) << f.path;
+        EXPECT_LE(bandShare(sound, 0.0, 150.0), 0.5) << f.path;
+        EXPECT_GE(bandShare(sound, 300.0, 4000.0), 0.3) << f.path;
+    }
+}
+
+TEST(SoundFiles, EffectsShareOneLoudness) {
+    double quietest = 1.0, loudest = 0.0;
+    for (const soundFile& f : soundFiles) {
+        if (f.channels != 1)
+            continue;
+        const decoded& sound = decode(f.path);
+        ASSERT_GT(sound.frames(), 0u) << f.path;
+        const double level = sound.rms(0, sound.frames());
+        quietest = std::min(quietest, level);
+        loudest = std::max(loudest, level);
+    }
+    EXPECT_LE(20.0 * std::log10(loudest / quietest), 3.0);
 }
 
 TEST(SoundFiles, FourDistinctBossSounds) {

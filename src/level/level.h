@@ -93,6 +93,9 @@ class level {
     std::vector<sf::Vertex> beamVertices; // triangles of the last traced beam, drawn additively
     int laserCalls = 0;                   // beam segments of the last trace
     wallGrid wallCells; // where the walls lie, so drawing visits only those in view
+    // Text boxes asked for by the scripted sequences, by type. The drawing pass opens them at the
+    // box layer, so that the still picture under them is the frame being drawn.
+    std::vector<int> textpopupRequests;
 
     void loadFromFile(std::string path);
     void step();
@@ -169,6 +172,21 @@ class level {
     void drawFrontDecors();
     // One random zigzag of an arc; its glow and core go to the frame's arc batch.
     void draw_electricity(int ax, int ay, int bx, int by);
+    // The scripted sequences and the text boxes (level/specials.cpp, render/scenery.cpp).
+    void stepSpecials();
+    void stepIntoTheLight(special& s);
+    void stepGrowBack(special& s);
+    bool stepTreeBoss(special& s); // true once the tree has burst
+    void burstFir();
+    void stepWind();
+    void stepDrum(special& s);
+    void stepRisingLights(special& s);
+    int treeBackgrounds() const; // sequences that put the tree's wood behind the level
+    void drawFinalBackdrops();
+    void drawScenery();
+    void drawEnding(special& s);
+    void drawTextpopups();
+    void openTextpopup(textpopup& box);
 };
 
 // Tint of the heroes not under control.

@@ -176,6 +176,8 @@ const std::unordered_map<std::string, record>& records() {
           }}},
         {"bouton",
          {3, [](level& l, const fields& f) { l.boutons.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
+        {"textpopup", {1, [](level& l, const fields& f) { l.textpopups.emplace_back(f.i(0)); }}},
+        {"special", {1, [](level& l, const fields& f) { l.specials.emplace_back(f.i(0)); }}},
     };
     return table;
 }

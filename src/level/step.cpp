@@ -86,6 +86,7 @@ void level::step() {
     stepArrows();                 // 18
     stepParticules();             // 19
     stepPincettes();              // 20
+    stepSpecials();               // 21
     stepBoutons();                // 22
 }
 

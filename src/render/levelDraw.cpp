@@ -20,6 +20,7 @@ constexpr double cameraEase = 1.1;
 // The background scrolls this many times slower than the camera.
 constexpr double parallaxDivisor = 2.67;
 constexpr int backgroundPeriod = 24;
+constexpr int woodPeriod = 340;
 // Hearts along the bottom left of the view.
 constexpr int heartSpacing = 16;
 constexpr int heartRowBelowCentre = 220;
@@ -48,11 +49,13 @@ void level::draw() {
     drawCamera();
     drawBackground();
     drawBackDecors();
+    drawFinalBackdrops();
     drawLaserTurrets();
     drawBlocks();
     drawInvisibleBlocks();
     drawMovers();
     drawPics();
+    drawScenery();
     drawBoutons();
     drawHeroes();
     drawCreaturesAndArrows();
@@ -62,6 +65,7 @@ void level::draw() {
     drawPincettes();
     drawFrontDecors();
     drawHearts();
+    drawTextpopups();
 }
 
 void level::drawCamera() {
@@ -82,13 +86,17 @@ void level::drawCamera() {
 }
 
 void level::drawBackground() {
-    const sf::Texture* tile = background.getTexture();
+    // Inside the tree its wood replaces the tiles, once for every sequence that asks.
+    const int woodLayers = treeBackgrounds();
+    if (woodLayers > 0)
+        img_arbre_texture.setRepeated(true);
+    const sf::Texture* tile = woodLayers > 0 ? &img_arbre_texture : background.getTexture();
     // An empty image draws nothing, as every sprite of one does; a texture rectangle alone would
     // paint the view white.
     if (!tile || tile->getSize().x == 0 || tile->getSize().y == 0)
         return;
     // One repeated-texture sprite paints the same picture as a tile every period.
-    const int period = backgroundPeriod;
+    const int period = woodLayers > 0 ? woodPeriod : backgroundPeriod;
     const long long x0 = backgroundFirstTile(cameraX, period, halfViewWidth);
     const long long y0 = backgroundFirstTile(cameraY, period, halfViewHeight);
     const long long columns = (cameraX + halfViewWidth - 1 - x0) / period + 1;
@@ -96,7 +104,8 @@ void level::drawBackground() {
     sf::Sprite tiles(*tile, sf::IntRect(0, 0, static_cast<int>(columns * period),
                                         static_cast<int>(rows * period)));
     tiles.setPosition(static_cast<float>(x0), static_cast<float>(y0));
-    screen.draw(tiles);
+    for (int i = 0; i < std::max(1, woodLayers); ++i)
+        screen.draw(tiles);
 }
 
 void level::drawBlocks() {

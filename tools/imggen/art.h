@@ -40,6 +40,18 @@ void treeCrown(canvas& c, vec2 centre, vec2 radii, uint32_t seed, int lights);
 void greatTree(canvas& c, vec2 foot, float height, uint32_t seed, int lights);
 void fireflies(canvas& c, area box, int count, uint32_t seed, rgba colour);
 
+// The sprites' look for a large painted picture: every colour snapped to the palette with an
+// ordered 4 x 4 dither where it falls between two, coverage dithered to fully in or fully out,
+// and, when `outlined`, a one-pixel ink outline around the shapes. Keeps a tile's period when
+// its size is a multiple of 4. A `sky` leaves out the machine and leaf colours.
+void pixelStyle(canvas& c, bool outlined, bool sky = false);
+// A drawing passed through pixelStyle, for the art tables.
+template <canvas (*draw)(), bool outlined = false, bool sky = false> canvas styled() {
+    canvas c = draw();
+    pixelStyle(c, outlined, sky);
+    return c;
+}
+
 // The desktop icon, `size` pixels square.
 canvas gameIcon(int size);
 // Writes the icon at every size the desktop asks for into FOLDER/<n>x<n>/apps/lumenhall.png.

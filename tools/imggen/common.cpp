@@ -80,3 +80,60 @@ rgba metalAcross(float t) {
     return ramp({pal::stone2, pal::stone5, pal::stone6, pal::stone4, pal::stone3, pal::stone1},
                 clamp01(t));
 }
+
+void pixelStyle(canvas& c, bool outlined, bool sky) {
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const float spread = 0.09f; // how far apart two palette colours may be and still dither
+    // The palette and the halfway tones of its sky and stone ramps, so that wide gradients such
+    // as a sunset step through their own hues instead of jumping to a neighbouring ramp.
+    static const std::vector<rgba> colours = [] {
+        std::vector<rgba> all = pal::all;
+        const std::vector<std::vector<rgba>> ramps = {
+            {pal::dusk0, pal::dusk1, pal::dusk2, pal::dawn, pal::gold, pal::glow, pal::cream},
+            {pal::stone0, pal::stone1, pal::stone2, pal::stone3, pal::stone4, pal::stone5,
+             pal::stone6},
+            {pal::dusk2, pal::stone5}};
+        for (const std::vector<rgba>& r : ramps)
+            for (size_t i = 0; i + 1 < r.size(); ++i)
+                all.push_back(mix(r[i], r[i + 1], 0.5f));
+        return all;
+    }();
+    // A sky has no machine or leaf colours in it: a pale halo must not dither into them.
+    static const std::vector<rgba> skyColours = [] {
+        std::vector<rgba> kept;
+        for (const rgba& c : colours) {
+            const bool greenish = c.g > c.r + 0.05f && c.g > c.b;
+            const bool machine = c.b > c.r + 0.3f && c.g > c.r + 0.1f;
+            if (!greenish && !machine)
+                kept.push_back(c);
+        }
+        kept.push_back(pal::moss0); // the dark treeline
+        kept.push_back(pal::moss1);
+        return kept;
+    }();
+    const std::vector<rgba>& candidates = sky ? skyColours : colours;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            rgba& p = c.at(x, y);
+            const float threshold = (bayer[y % 4][x % 4] + 0.5f) / 16;
+            if (p.a < threshold) {
+                p = pal::clear;
+                continue;
+            }
+            const float offset = (threshold - 0.5f) * spread;
+            const rgba wanted{p.r + offset, p.g + offset, p.b + offset, 1};
+            float best = 1e9f;
+            rgba chosen = pal::ink;
+            for (const rgba& candidate : candidates) {
+                // Green weighs most, as the eye does, but not so much that hues trade places.
+                const float dr = candidate.r - wanted.r, dg = candidate.g - wanted.g,
+                            db = candidate.b - wanted.b;
+                const float d = 0.3f * dr * dr + 0.45f * dg * dg + 0.25f * db * db;
+                if (d < best)
+                    best = d, chosen = candidate;
+            }
+            p = chosen;
+        }
+    if (outlined)
+        outline(c, pal::ink);
+}

@@ -3,6 +3,7 @@
 #include "art.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -32,28 +33,16 @@ canvas blockJpg() {
     return wall();
 }
 
-// A crack running through two bricks, dark with a lit lower lip.
+// Every fourth tile of a wall row is this one: a hairline crack in the same bricks, faint
+// enough that the eye does not count it along a floor, and only a few of its pixels darker.
 canvas block2() {
     canvas c = wall();
-    const std::vector<vec2> crack = {{9, 7}, {12, 11}, {11, 15}, {15, 19}, {17, 24}, {21, 26}};
+    const std::vector<vec2> crack = {{11, 10}, {12, 14}, {15, 17}, {16, 21}};
     canvas detail(tile, tile);
-    for (size_t i = 0; i + 1 < crack.size(); ++i) {
+    for (size_t i = 0; i + 1 < crack.size(); ++i)
         fill(
-            detail, [&](vec2 p) { return sdSegment(p, crack[i], crack[i + 1], 0.45f); }, pal::ink);
-        fill(
-            detail,
-            [&](vec2 p) {
-                return sdSegment(p, crack[i] + vec2{-1, 1}, crack[i + 1] + vec2{-1, 1}, 0.3f);
-            },
-            withAlpha(pal::stone4, 0.45f));
-    }
-    // A chipped corner on one brick.
-    fill(
-        detail,
-        [](vec2 p) {
-            return sdCircle(p, {24, 9}, 2.2f);
-        },
-        withAlpha(pal::stone0, 0.7f));
+            detail, [&](vec2 p) { return sdSegment(p, crack[i], crack[i + 1], 0.3f); },
+            withAlpha(pal::stone0, 0.55f));
     for (int y = 0; y < tile; ++y)
         for (int x = 0; x < tile; ++x)
             c.put(x, y, detail.at(x, y), innerWeight(x, y));
@@ -70,42 +59,45 @@ canvas block3() {
     return c;
 }
 
-// The ghost wall: the same bricks as a pale translucent shimmer, with a bright rim so that the
-// wall's outline shows however far it is stretched.
+// The ghost wall: the real wall's bricks, but only every other pixel of them, over a faint haze,
+// so that it reads as a wall that is only half there rather than as a pane of something.
 canvas block4() {
     canvas c(tile, tile);
     for (int y = 0; y < tile; ++y)
         for (int x = 0; x < tile; ++x) {
             rgba s = wallStone(x, y, tile, wallSeed + 5);
-            float lum = (s.r + s.g + s.b) / 3;
-            rgba col = mix(pal::blue, pal::ice, clamp01(lum * 2.2f));
-            float a = lum < 0.12f ? 0.8f : 0.42f + 0.3f * lum;
             int edge = std::min(std::min(x, y), std::min(tile - 1 - x, tile - 1 - y));
+            bool present = (x + y) % 2 == 0;
             if (edge == 0)
-                col = pal::ice, a = 0.95f;
-            else if (edge == 1)
-                col = mix(col, pal::cyan, 0.6f), a = 0.75f;
-            c.at(x, y) = withAlpha(col, a);
+                // A dashed rim keeps the outline of a stretched ghost wall in view.
+                c.at(x, y) = (x + y) % 4 < 2 ? withAlpha(pal::stone5, 0.9f) : pal::clear;
+            else if (present)
+                c.at(x, y) = withAlpha(s, 0.85f);
+            else
+                c.at(x, y) = withAlpha(pal::stone1, 0.18f);
         }
     return c;
 }
 
-// The parallax backdrop: a far wall of dim bricks, low in contrast so that the level reads.
+// The parallax backdrop: the hall's far wall of large dim blocks, flat tones and one-pixel
+// joints like the walls but smaller and darker, so that it stays behind them.
 canvas background() {
-    const int period = 24, rowH = 12;
+    const int period = 24, rowH = 12, blockW = 24;
     canvas c(period, period);
     for (int y = 0; y < period; ++y)
         for (int x = 0; x < period; ++x) {
-            int row = y / rowH, yin = y % rowH;
-            int xin = (x + row * 12) % period;
-            float tone = hashf((x + row * 12) / period, row, 77);
-            rgba base = mix(pal::stone0, pal::stone1, 0.35f + 0.4f * tone);
-            float grain = fbm(x / 3.f, y / 3.f, 3, 78, period / 3);
-            base = shade(base, 0.88f + 0.24f * grain);
+            // Joints away from the tile's edges, so that its own seam is plain stone.
+            int yy = (y + 5) % period;
+            int row = yy / rowH, yin = yy % rowH;
+            int xin = (x + 7 + row * blockW / 2) % blockW;
+            rgba base = row == 0 ? mix(pal::stone0, pal::stone1, 0.55f)
+                                 : mix(pal::stone0, pal::stone1, 0.35f);
             if (xin == 0 || yin == 0)
-                base = mix(base, pal::ink, 0.3f);
-            else if (yin == 1 || xin == 1)
-                base = mix(base, pal::stone2, 0.18f);
+                base = mix(pal::ink, pal::stone0, 0.4f); // joint
+            else if (yin == 1)
+                base = mix(base, pal::stone2, 0.35f); // lit top edge
+            else if (yin == rowH - 1 || xin == blockW - 1)
+                base = mix(base, pal::stone0, 0.6f); // shaded lower and right edges
             c.at(x, y) = base;
         }
     return c;
@@ -137,16 +129,17 @@ canvas glass() {
     return c;
 }
 
-// The gun: housing around the pivot (10, 3), barrel along +x, a red lens at the muzzle.
+// The gun: a round pivot at (10, 3) in a squat housing, a short thick barrel along +x and a red
+// lens in the muzzle.
 canvas turret() {
     static const std::vector<std::string> grid = {
-        "...kkkkkkkkkk...........", //
-        "..k6655554444kkkkkkkkk..", //
-        ".k6555444444345555555rk.", //
-        ".k54444444o44333333332Rk", //
-        ".k4333333333322222222rk.", //
-        "..k2222222222kkkkkkkkk..", //
-        "...kkkkkkkkkk...........", //
+        ".kkkkkkkkkkkkk..........", //
+        "k66555k555k444kkkkkk.kkk", //
+        "k5444k5ooo4k43555554kk5k", //
+        "k4333k5oRo3k3333333333Rr", //
+        "k3222k4ooo3k22222222kk2k", //
+        "k22222k333k222kkkkkk.kkk", //
+        ".kkkkkkkkkkkkk..........", //
     };
     return fromGrid(grid, {{'k', pal::ink},
                            {'2', pal::stone2},
@@ -159,53 +152,71 @@ canvas turret() {
                            {'R', pal::rose}});
 }
 
-// The mirror: a silvered strip whose reflecting line is y = 4.
+// The mirror: a pane of silvered glass in a bronze frame; its reflecting line is y = 4. Two
+// slanted glints, the sign of a mirror everywhere, catch the light from the upper left.
 canvas miroir() {
-    canvas c(tile, 8);
-    const rgba rowsColour[8] = {pal::clear, pal::ink,    pal::stone5, pal::white,
-                                pal::ice,   pal::stone4, pal::ink,    pal::clear};
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < tile; ++x) {
-            rgba col = rowsColour[y];
-            if (y >= 2 && y <= 5) {
-                // A slow sheen along the glass.
-                float sheen = 0.5f + 0.5f * std::sin(x * 0.35f + 1.3f);
-                col = mix(col, pal::white, 0.25f * sheen);
-                if (x == 0 || x == tile - 1)
-                    col = pal::ink;
-            }
-            c.at(x, y) = col;
-        }
-    return c;
+    static const std::vector<std::string> grid = {
+        "................................", //
+        "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", //
+        "kiiiiWWiiiiiiiiiiiiiiiWWiiiiiiik", //
+        "kiiiWWiiiiiiiiiiiiiiiWWiiiiiiiik", //
+        "kggggggggggggggggggggggggggggggk", //
+        "keaaaaaaaaaaaaaaaaaaaaaaaaaaaaek", //
+        "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", //
+        "................................", //
+    };
+    return fromGrid(grid, {{'k', pal::ink},
+                           {'g', pal::gold},
+                           {'a', pal::amber},
+                           {'e', pal::ember},
+                           {'i', pal::ice},
+                           {'W', pal::white}});
 }
 
-// The cloning pad: a thin emitter plate with a faint blue column above it. It is drawn over
-// the heroes, so everything above the plate stays see-through.
+// The cloning machine: a gate of two posts with lamps, a head bar and a base plate, and a faint
+// blue column between them. It is drawn over the heroes, so the middle stays see-through.
 canvas cloneur() {
     canvas c(tile, tile);
-    for (int y = 0; y < 28; ++y)
-        for (int x = 2; x < 30; ++x) {
-            float up = y / 27.f; // 0 at the top, 1 at the plate
-            float side = 1 - std::fabs(x - 15.5f) / 14;
+    for (int y = 4; y < 28; ++y)
+        for (int x = 4; x < 28; ++x) {
+            float side = 1 - std::fabs(x - 15.5f) / 12;
             float streak = 0.6f + 0.4f * std::sin(x * 1.9f);
-            float a = 0.28f * up * up * smoothstep(0, 0.3f, side) * streak;
-            c.put(x, y, mix(pal::cyan, pal::ice, up), a);
+            float scan = (y % 4 == 0) ? 1.4f : 1.0f; // the scan lines of the beam
+            c.put(x, y, mix(pal::cyan, pal::ice, y / 27.f),
+                  0.2f * smoothstep(0, 0.3f, side) * streak * scan);
         }
-    static const std::vector<std::string> plate = {
-        "..kkkkkkkkkkkkkkkkkkkkkkkkkkkk..", //
-        ".k65555555555555555555555555544k", //
-        "k5ciiiicciiiiccciiiicciiiiccii3k", //
-        ".k33322222222222222222222222222k", //
+    static const std::vector<std::string> head = {
+        "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", //
+        "k566666666666666666666666666654k", //
+        "k4ciiccciiiiccciiiicccciiiicc43k", //
+        "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", //
     };
-    canvas p = fromGrid(plate, {{'k', pal::ink},
-                                {'2', pal::stone2},
-                                {'3', pal::stone3},
-                                {'4', pal::stone4},
-                                {'5', pal::stone5},
-                                {'6', pal::stone6},
-                                {'c', pal::cyan},
-                                {'i', pal::ice}});
-    c.draw(p, 0, 28);
+    static const std::vector<std::string> post = {
+        "kk.", //
+        "k5k", //
+        "kck", //
+        "kik", //
+        "kck", //
+        "k4k", //
+        "k3k", //
+        "k3k", //
+    };
+    static const std::vector<std::string> plate = {
+        "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk", //
+        "k65555555555555555555555555555k.", //
+        "k5ciiiicciiiiccciiiicciiiicci3k.", //
+        "kk3332222222222222222222222222kk", //
+    };
+    const std::map<char, rgba> colours = {
+        {'k', pal::ink},    {'2', pal::stone2}, {'3', pal::stone3}, {'4', pal::stone4},
+        {'5', pal::stone5}, {'6', pal::stone6}, {'c', pal::cyan},   {'i', pal::ice}};
+    c.draw(fromGrid(head, colours), 0, 0);
+    canvas p = fromGrid(post, colours);
+    for (int y = 4; y < 28; y += 8) {
+        c.draw(p, 0, y);
+        c.draw(mirrored(p), tile - 3, y);
+    }
+    c.draw(fromGrid(plate, colours), 0, 28);
     return c;
 }
 
@@ -270,21 +281,26 @@ canvas arrowLauncher() {
     return c;
 }
 
-// The spike: base along x = 0, centred on y = 8, point at x = 32.
+// The spikes: a row of three steel teeth on a carrier bar, the bar's base along x = 0 centred
+// on y = 8; the middle tooth is the longest and points at (32, 8). Hard-edged like the sprites.
 canvas pic() {
     canvas c(32, 16);
-    const std::vector<vec2> shape = {{0, 0.5f}, {32, 8}, {0, 15.5f}};
-    auto sdf = [&](vec2 p) { return sdPolygon(p, shape); };
-    fill(c, sdf, [&](vec2 p) {
-        if (sdf(p) > -1)
-            return pal::ink;
-        float across = (p.y - 8) / (8 - p.x / 4.2f); // -1 top edge, 1 bottom edge
-        if (across < 0)
-            return ramp({pal::stone6, pal::stone5, pal::stone4}, across + 1);
-        return ramp({pal::stone3, pal::stone2, pal::stone1}, across);
-    });
-    for (int x = 1; x < 29; ++x)
-        c.put(x, 7, pal::white, 0.35f);
+    for (int tooth = 0; tooth < 3; ++tooth) {
+        const float top = 0.5f + tooth * 5, bottom = top + 5, mid = (top + bottom) / 2;
+        const float point = tooth == 1 ? 32 : 26;
+        const std::vector<vec2> shape = {{17, top}, {point, mid}, {17, bottom}};
+        for (int y = 0; y < 16; ++y)
+            for (int x = 17; x < 32; ++x) {
+                float d = sdPolygon({x + 0.5f, y + 0.5f}, shape);
+                if (d > 0.5f)
+                    continue;
+                rgba col = y + 0.5f < mid ? pal::stone6 : pal::stone4; // lit upper flank
+                if (d > -0.6f && x < 30)
+                    col = pal::ink;
+                c.at(x, y) = col;
+            }
+    }
+    stoneSlab(c, {0, 1, 19, 15}, 1, 313);
     return c;
 }
 

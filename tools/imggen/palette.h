@@ -6,6 +6,8 @@
 
 #include "canvas.h"
 
+#include <vector>
+
 namespace pal {
 
 inline const rgba clear{0, 0, 0, 0};
@@ -61,6 +63,12 @@ inline const rgba dusk0 = rgb8(16, 18, 44);
 inline const rgba dusk1 = rgb8(48, 40, 96);
 inline const rgba dusk2 = rgb8(148, 84, 122);
 inline const rgba dawn = rgb8(250, 170, 110);
+
+// Every opaque colour above, for pictures snapped to the palette.
+inline const std::vector<rgba> all = {
+    ink,   stone0,   stone1, stone2, stone3, stone4, stone5, stone6, ember, amber, gold,  glow,
+    cream, deepBlue, blue,   cyan,   ice,    wine,   red,    rose,   moss0, moss1, moss2, moss3,
+    leaf,  bark0,    bark1,  bark2,  bark3,  bark4,  dusk0,  dusk1,  dusk2, dawn,  black, white};
 
 // Light comes from the upper left everywhere (y grows downward).
 inline const vec2 light{-0.7071f, -0.7071f};

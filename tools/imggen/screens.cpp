@@ -605,9 +605,7 @@ canvas credit() {
     c.draw(hero, w / 2 - hero.w / 2, 120);
     centred("a game by", 214, 2, pal::stone5);
     centred("Lumenhall team", 238, 3, pal::cream);
-    centred("made with SFML", 300, 3, pal::cream);
-    centred("text set in", 350, 2, pal::stone5);
-    centred("DejaVu Sans", 374, 3, pal::cream);
+    centred("made with SFML", 320, 3, pal::cream);
     centred("Thanks for playing!", 432, 2, pal::gold);
     return c;
 }
@@ -616,7 +614,7 @@ canvas credit() {
 
 std::vector<artwork> screenArt() {
     return {
-        {"img/img_accueil.png", accueil},
+        {"img/img_accueil.png", styled<accueil>},
         {"img/cadreInput.png", cadreInput},
         {"img/deleteButton.png", deleteButton},
         {"img/newGame.png", newGame},
@@ -625,7 +623,7 @@ std::vector<artwork> screenArt() {
         {"img/img_deutschFlag.png", deutschFlag},
         {"img/img_space.png", space},
         {"img/img_toucheDirectionnelles.png", directionnelles},
-        {"img/img_endPanel.png", endPanel},
-        {"img/img_credit.png", credit},
+        {"img/img_endPanel.png", styled<endPanel>},
+        {"img/img_credit.png", styled<credit>},
     };
 }

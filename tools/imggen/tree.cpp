@@ -288,38 +288,51 @@ canvas sapin() {
     return c;
 }
 
-// The arm: a knot on the shoulder at (10, 9) and a needled bough along +x.
+// The arm: a knot on the shoulder at (10, 9) and a fir bough along +x, its needles in layered
+// tiers that narrow to the tip, outlined and lit from above like every sprite.
 canvas sapinBras() {
     const int w = 48, h = 18;
     canvas c(w, h);
-    for (int i = 0; i < 9; ++i) {
-        float x = 16 + i * 3.6f;
-        float len = 6 - i * 0.35f;
-        for (float side : {-1.f, 1.f}) {
-            vec2 a{x, 9}, b{x - 3, 9 + side * len};
-            fill(
-                c, [=](vec2 p) { return sdSegment(p, a, b, 1.1f); },
-                side < 0 ? pal::moss2 : pal::moss0);
+    // Half height of the bough at x, with a tooth every 5 pixels for the needle tiers.
+    auto halfHeight = [](float x) {
+        float taper = 7.5f - (x - 12) * 0.13f;
+        float tooth = std::fmod(x, 5.f) / 5.f; // 0 at a tier's root, 1 at its tip
+        return std::max(1.f, taper - 2.2f * tooth);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 12; x < w; ++x) {
+            float half = halfHeight(x + 0.5f);
+            float d = std::fabs(y + 0.5f - 9) - half;
+            if (d > 0)
+                continue;
+            rgba col = y < 9 ? (y < 9 - half + 2 ? pal::moss3 : pal::moss2) : pal::moss1;
+            if (d > -1 || x == w - 1)
+                col = pal::ink;
+            else if (std::fmod(x + 0.5f, 5.f) < 1)
+                col = pal::moss0; // the shadow between two tiers
+            c.at(x, y) = col;
         }
-    }
-    branch(c, {10, 9}, {28, 8}, {46, 9}, 4.2f, 1.6f, 2701);
-    fill(
-        c,
-        [](vec2 p) {
-            return sdCircle(p, {10, 9}, 7.2f);
-        },
-        pal::ink);
+    // The stem shows between the tiers.
+    for (int x = 12; x < w - 2; ++x)
+        if (x % 5 != 4)
+            c.at(x, 9) = x % 5 == 0 ? pal::bark1 : pal::bark2;
     fill(
         c,
         [](vec2 p) {
             return sdCircle(p, {10, 9}, 6.2f);
         },
+        pal::ink);
+    fill(
+        c,
         [](vec2 p) {
-            vec2 n = (p - vec2{10, 9}) * (1 / 6.2f);
-            float rings = 0.5f + 0.5f * std::sin(length(p - vec2{10, 9}) * 2.2f);
-            return shade(ramp({pal::bark0, pal::bark2, pal::bark4}, lit(n, 0.2f)),
-                         0.85f + 0.2f * rings);
+            return sdCircle(p, {10, 9}, 5.2f);
+        },
+        [](vec2 p) {
+            vec2 n = (p - vec2{10, 9}) * (1 / 5.2f);
+            return lit(n, 0.2f) > 0.6f ? pal::bark3
+                                       : (lit(n, 0.2f) > 0.35f ? pal::bark2 : pal::bark1);
         });
+    c.at(8, 7) = pal::bark4;
     return c;
 }
 
@@ -736,26 +749,26 @@ canvas endFront() {
 std::vector<artwork> treeArt() {
     return {
         {"img/img_oeil.png", oeil},
-        {"img/img_arbre.png", arbre},
+        {"img/img_arbre.png", styled<arbre, true>},
         {"img/img_arbre_white.png", arbreWhite},
         {"img/img_ouvertureEffect.png", ouvertureEffect},
-        {"img/img_arbre_texture.png", arbreTexture},
-        {"img/img_trou.png", trou},
-        {"img/img_couchetrou.png", couchetrou},
-        {"img/decors/arbreDecorsFront.png", decorsFront},
-        {"img/decors/arbreDecorsBack.png", decorsBack},
-        {"img/decors/arbreDecors2Front.png", decors2Front},
-        {"img/decors/arbreDecors2Back.png", decors2Back},
-        {"img/decors/arbreDecors3Front.png", decors3Front},
-        {"img/decors/arbreDecors4Back.png", decors4Back},
-        {"img/decors/arbreDecors4Front.png", decors4Front},
-        {"img/decors/arbreDecors5Front.png", decors5Front},
-        {"img/decors/arbreDecors6Front.png", decors6Front},
-        {"img/decors/arbreDecorsBossFront.png", decorsBossFront},
-        {"img/decors/endFront.png", endFront},
-        {"img/decors/endBack.png", endBack},
-        {"img/decors/endBack2.png", endBack2},
-        {"img/img_sapin.png", sapin},
+        {"img/img_arbre_texture.png", styled<arbreTexture>},
+        {"img/img_trou.png", styled<trou>},
+        {"img/img_couchetrou.png", styled<couchetrou>},
+        {"img/decors/arbreDecorsFront.png", styled<decorsFront>},
+        {"img/decors/arbreDecorsBack.png", styled<decorsBack>},
+        {"img/decors/arbreDecors2Front.png", styled<decors2Front>},
+        {"img/decors/arbreDecors2Back.png", styled<decors2Back>},
+        {"img/decors/arbreDecors3Front.png", styled<decors3Front>},
+        {"img/decors/arbreDecors4Back.png", styled<decors4Back>},
+        {"img/decors/arbreDecors4Front.png", styled<decors4Front>},
+        {"img/decors/arbreDecors5Front.png", styled<decors5Front>},
+        {"img/decors/arbreDecors6Front.png", styled<decors6Front>},
+        {"img/decors/arbreDecorsBossFront.png", styled<decorsBossFront>},
+        {"img/decors/endFront.png", styled<endFront>},
+        {"img/decors/endBack.png", styled<endBack, false, true>},
+        {"img/decors/endBack2.png", styled<endBack2, false, true>},
+        {"img/img_sapin.png", styled<sapin, true>},
         {"img/img_sapin_bras.png", sapinBras},
     };
 }

@@ -9,8 +9,10 @@ namespace snd {
 
 namespace {
 
-constexpr double effectPeak = 0.8; // every one-shot effect peaks here
-constexpr double humRms = 0.1;     // the hum plays for seconds on end: as loud as the music
+constexpr double effectPeak = 0.8; // no effect peaks above this
+// Every effect, the hum included, is mastered to one RMS, the music's: none leaps out of the mix
+// and none is lost under it.
+constexpr double effectRms = 0.12;
 
 std::vector<float> silence(double seconds) {
     return std::vector<float>(static_cast<std::size_t>(seconds * sampleRate), 0.0f);
@@ -46,13 +48,22 @@ void fadeTail(std::vector<float>& sound, double seconds) {
         sound[sound.size() - length + i] *= static_cast<float>(1.0 - double(i) / length);
 }
 
-void normalizePeak(std::vector<float>& sound, double target) {
-    float p = 0.0f;
-    for (float s : sound)
-        p = std::max(p, std::fabs(s));
-    if (p > 0.0f)
-        for (float& s : sound)
-            s *= static_cast<float>(target / p);
+// Brings a sound to the effects' RMS under their peak ceiling. The limiter only ever lowers the
+// level, so a few rounds of scaling and limiting settle on the target.
+std::vector<float> masterEffect(const std::vector<float>& sound, bool looped) {
+    stereoBuffer buffer;
+    buffer.left = sound;
+    buffer.right = sound;
+    for (int round = 0; round < 4; ++round) {
+        double sum = 0.0;
+        for (float s : buffer.left)
+            sum += double(s) * s;
+        const double level = std::sqrt(sum / std::max<std::size_t>(1, buffer.size()));
+        if (level > 0.0)
+            scale(buffer, effectRms / level);
+        limit(buffer, effectPeak, 0.003, looped);
+    }
+    return buffer.left;
 }
 
 // A struck low bar, for the boss's chime.
@@ -114,52 +125,47 @@ std::vector<float> electricityHum() {
                 out[i] = hum * (0.8f + 0.2f * static_cast<float>(wobble)) + buzz + hiss + crack;
         }
 
-    double sum = 0.0;
-    for (float s : out)
-        sum += double(s) * s;
-    const double level = std::sqrt(sum / frames);
-    stereoBuffer buffer;
-    buffer.left = out;
-    buffer.right = out;
-    scale(buffer, humRms / level);
-    limit(buffer, effectPeak, 0.003, true);
-    return buffer.left;
+    return masterEffect(out, true);
 }
 
 std::vector<float> explosion() {
-    std::vector<float> out = silence(1.6);
+    // Small speakers give nothing below 150 Hz: the weight of the blast is carried by a
+    // mid-range roar and crunch, with only a short thump underneath.
+    std::vector<float> out = silence(1.4);
     noiseSource random(0xb00fu);
-    stateVariableFilter body;
+    stateVariableFilter roar;
+    stateVariableFilter crunch;
+    crunch.set(900.0, 1.1);
     stateVariableFilter crack;
     crack.set(2500.0, 0.7);
-    onePoleLowpass rumbleTone;
-    rumbleTone.set(180.0);
+    stateVariableFilter rumbleTone;
     double boomPhase = 0.0;
-    double brown = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeOf(i);
         const float white = random.white();
-        if (i % 16 == 0)
-            body.set(150.0 + 3200.0 * std::exp(-t / 0.18), 0.8);
+        if (i % 16 == 0) {
+            roar.set(500.0 + 3000.0 * std::exp(-t / 0.16), 0.8);
+            rumbleTone.set(320.0 + 300.0 * std::exp(-t / 0.3), 0.9);
+        }
         const double attack = std::min(1.0, t / 0.002);
-        const double bodyPart = body.low(white) * std::exp(-t / 0.32) * attack;
+        const double roarPart = roar.low(white) * std::exp(-t / 0.3) * attack;
+        const double crunchPart = crunch.band(white) * std::exp(-t / 0.12) * attack * 1.6;
         const double crackPart = crack.high(white) * std::exp(-t / 0.012);
-        boomPhase += (32.0 + 70.0 * std::exp(-t / 0.08)) / sampleRate;
-        const double boom = sine(boomPhase) * std::exp(-t / 0.35) * attack;
-        brown = brown * 0.995 + white * 0.05;
-        const double rumble = rumbleTone.process(static_cast<float>(brown)) * 3.0 *
-                              std::exp(-t / 0.55) * std::min(1.0, t / 0.05);
+        boomPhase += (70.0 + 90.0 * std::exp(-t / 0.06)) / sampleRate;
+        const double boom = sine(boomPhase) * std::exp(-t / 0.12) * attack;
+        // The rubble settling: a lower roll that outlasts the blast.
+        const double rumble =
+            rumbleTone.band(white) * std::exp(-t / 0.45) * std::min(1.0, t / 0.04) * 1.4;
         // Debris: a few late crackles.
         double debris = 0.0;
         if (t > 0.08 && t < 0.7 && random.unit() < 0.0015)
             debris = random.white() * 0.8 * (0.7 - t);
-        out[i] = static_cast<float>(bodyPart * 0.9 + crackPart * 0.5 + boom * 0.9 + rumble * 0.6 +
-                                    debris);
+        out[i] = static_cast<float>(roarPart * 0.9 + crunchPart + crackPart * 0.5 + boom * 0.7 +
+                                    rumble * 0.6 + debris);
     }
     addRoom(out, 0.25f, 0.5);
     fadeTail(out, 0.3);
-    normalizePeak(out, effectPeak);
-    return out;
+    return masterEffect(out, false);
 }
 
 std::vector<float> arrowShot() {
@@ -192,8 +198,7 @@ std::vector<float> arrowShot() {
     }
     addRoom(out, 0.15f, 0.3);
     fadeTail(out, 0.1);
-    normalizePeak(out, effectPeak);
-    return out;
+    return masterEffect(out, false);
 }
 
 std::vector<float> bossSound(int volley) {
@@ -201,19 +206,22 @@ std::vector<float> bossSound(int volley) {
     std::vector<float> out;
     switch (volley % 4) {
     case 0: {
-        // The tree wakes: a low horn on B swelling open and closing again, with its fifth.
+        // The tree wakes: a horn on B swelling open and closing again, with its fifth.
         out = silence(1.5);
         stateVariableFilter tone;
-        const double root = midiToHz(35); // B1
+        stateVariableFilter thin; // keeps the fundamental from swamping small speakers
+        thin.set(170.0, 0.7);
+        const double root = midiToHz(47); // B2
         for (std::size_t i = 0; i < out.size(); ++i) {
             const double t = timeOf(i);
             const double open = std::sin(pi * std::min(1.0, t / 1.3));
             if (i % 32 == 0)
-                tone.set(180.0 + 1300.0 * open * open, 1.4);
+                tone.set(300.0 + 1800.0 * open * open, 1.4);
             const float saws = sawAt(t * root * 0.998, root) + sawAt(t * root * 1.003, root) +
                                0.7f * sawAt(t * root * 1.5, root * 1.5);
             const double env = std::min(1.0, t / 0.25) * std::exp(-std::max(0.0, t - 0.5) / 0.35);
-            out[i] = static_cast<float>((tone.low(saws) * 0.5 + sine(t * root) * 0.6) * env);
+            const float horn = thin.high(tone.low(saws));
+            out[i] = static_cast<float>((horn * 0.6 + sine(t * root * 2.0) * 0.2) * env);
         }
         break;
     }
@@ -237,8 +245,8 @@ std::vector<float> bossSound(int volley) {
             for (double knock : {0.72, 0.98}) {
                 if (t >= knock) {
                     const double k = t - knock;
-                    s += (sine(k * 140.0) + 0.5 * sine(k * 310.0)) * std::exp(-k / 0.09) * 0.9 +
-                         random.white() * std::exp(-k / 0.004) * 0.4;
+                    s += (sine(k * 190.0) + 0.6 * sine(k * 430.0)) * std::exp(-k / 0.09) * 0.9 +
+                         random.white() * std::exp(-k / 0.006) * 0.5;
                 }
             }
             out[i] = static_cast<float>(s);
@@ -246,20 +254,21 @@ std::vector<float> bossSound(int volley) {
         break;
     }
     case 2: {
-        // A dark chime: a breath drawn in, then two low bells a tritone apart.
+        // A dark chime: a breath drawn in, then two bells a tritone apart. The breath dies away
+        // under the bells instead of stopping dead.
         out = silence(1.8);
         stateVariableFilter breath;
         const double strike = 0.35;
         for (std::size_t i = 0; i < out.size(); ++i) {
             const double t = timeOf(i);
-            double s = 0.0;
-            if (t < strike) {
-                if (i % 32 == 0)
-                    breath.set(400.0 + 3000.0 * t / strike, 1.5);
-                s += breath.band(random.white()) * (t / strike) * (t / strike) * 0.8;
-            } else {
+            const double rise = std::min(1.0, t / strike);
+            if (i % 32 == 0)
+                breath.set(400.0 + 3000.0 * rise, 1.5);
+            const double breathEnvelope = t < strike ? rise * rise : std::exp(-(t - strike) / 0.05);
+            double s = breath.band(random.white()) * breathEnvelope * 0.8;
+            if (t >= strike) {
                 const double k = t - strike;
-                s += (lowBell(k, midiToHz(50)) + 0.8 * lowBell(k, midiToHz(56))) * 0.6 *
+                s += (lowBell(k, midiToHz(62)) + 0.8 * lowBell(k, midiToHz(68))) * 0.6 *
                      std::min(1.0, k / 0.002);
             }
             out[i] = static_cast<float>(s);
@@ -270,22 +279,26 @@ std::vector<float> bossSound(int volley) {
         // A growl winding up, then a hit.
         out = silence(1.5);
         stateVariableFilter tone;
+        stateVariableFilter hitTone;
+        hitTone.set(700.0, 0.9);
+        stateVariableFilter thin;
+        thin.set(160.0, 0.7);
         double phase = 0.0;
         const double hit = 1.0;
         for (std::size_t i = 0; i < out.size(); ++i) {
             const double t = timeOf(i);
             double s = 0.0;
             if (t < hit) {
-                const double hz = 50.0 + 70.0 * (t / hit) * (t / hit);
+                const double hz = 80.0 + 110.0 * (t / hit) * (t / hit);
                 phase += hz / sampleRate;
                 if (i % 32 == 0)
-                    tone.set(300.0 + 1500.0 * t / hit, 2.0);
+                    tone.set(700.0 + 2200.0 * t / hit, 2.0);
                 const double tremolo = 0.6 + 0.4 * sine(t * (8.0 + 10.0 * t));
-                s += tone.low(sawAt(phase, hz)) * tremolo * std::min(1.0, t / 0.1) * 0.8;
+                s += thin.high(tone.low(sawAt(phase, hz))) * tremolo * std::min(1.0, t / 0.1) * 0.8;
             } else {
                 const double k = t - hit;
-                s += sine(k * (45.0 + 120.0 * std::exp(-k / 0.03))) * std::exp(-k / 0.2) +
-                     random.white() * std::exp(-k / 0.02) * 0.5;
+                s += sine(k * (90.0 + 160.0 * std::exp(-k / 0.03))) * std::exp(-k / 0.2) * 0.5 +
+                     hitTone.band(random.white()) * std::exp(-k / 0.06) * 1.4;
             }
             out[i] = static_cast<float>(s);
         }
@@ -294,27 +307,31 @@ std::vector<float> bossSound(int volley) {
     }
     addRoom(out, 0.3f, 0.7);
     fadeTail(out, 0.15);
-    normalizePeak(out, effectPeak);
-    return out;
+    return masterEffect(out, false);
 }
 
 std::vector<float> drumBeat() {
-    // Short and punchy: the last level strikes it every few frames.
+    // Short and punchy: the last level strikes it every few frames. A tom rather than a kick:
+    // its membrane's upper modes and the stick's slap carry on small speakers.
     std::vector<float> out = silence(0.24);
     noiseSource random(0xd00du);
-    stateVariableFilter attackTone;
-    attackTone.set(1800.0, 0.8);
+    stateVariableFilter slapTone;
+    slapTone.set(1800.0, 0.8);
+    static const double modes[] = {1.0, 1.59, 2.14, 2.65};
+    static const double modeLevels[] = {0.6, 0.7, 0.65, 0.5};
     double phase = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeOf(i);
-        phase += (58.0 + 140.0 * std::exp(-t / 0.018)) / sampleRate;
-        const double body = (sine(phase) + 0.35 * sine(phase * 1.9)) * std::exp(-t / 0.07);
-        const double skin = attackTone.band(random.white()) * std::exp(-t / 0.008);
-        out[i] = static_cast<float>(body + skin * 0.8);
+        phase += (150.0 + 100.0 * std::exp(-t / 0.02)) / sampleRate;
+        double body = 0.0;
+        for (int m = 0; m < 4; ++m)
+            body +=
+                modeLevels[m] * sine(phase * modes[m]) * std::exp(-t / (0.07 / (1.0 + m * 0.5)));
+        const double slap = slapTone.band(random.white()) * std::exp(-t / 0.01);
+        out[i] = static_cast<float>(body + slap * 1.5);
     }
     fadeTail(out, 0.04);
-    normalizePeak(out, effectPeak);
-    return out;
+    return masterEffect(out, false);
 }
 
 } // namespace snd

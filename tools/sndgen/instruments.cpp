@@ -174,7 +174,9 @@ std::vector<float> kick(float velocity, std::uint32_t variant) {
         const double t = static_cast<double>(i) / sampleRate;
         phase += (47.0 + 95.0 * std::exp(-t / 0.032)) / sampleRate;
         const double body = sine(phase) * std::exp(-t / 0.17);
-        const double click = random.white() * std::exp(-t / 0.0015) * 0.25;
+        // The beater's click eases in over half a millisecond: from nothing it would be a step.
+        const double click =
+            random.white() * std::exp(-t / 0.0015) * std::min(1.0, t / 0.0005) * 0.25;
         const double tail = t > 0.4 ? (0.45 - t) / 0.05 : 1.0;
         out[i] = static_cast<float>((body + click) * tail) * velocity;
     }

@@ -1,0 +1,185 @@
+#include "level_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A level holding one scripted sequence and the given heroes, stepped by its phase alone.
+struct staged {
+    explicit staged(int type, std::vector<sf::Vector2f> at = {}) {
+        lvl.specials.emplace_back(type);
+        for (const sf::Vector2f& p : at) {
+            lvl.heroes.emplace_back(p.x, p.y);
+            ++lvl.heroCount;
+        }
+    }
+    special& seq() { return lvl.specials.front(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            lvl.stepSpecials();
+    }
+    level lvl;
+};
+
+TEST(IntoTheLight, CountsOnlyStrictlyWithinFortyPixels) {
+    struct Case {
+        float x, y;
+        bool counts;
+    } cases[] = {
+        {768 - 39, 416, true},
+        {768 - 40, 416, false},
+        {768 + 40, 416, false},
+        {768, 416 + 39, true},
+        {768, 416 - 40, false},
+        {768 - 24, 416 + 31, true},
+        {768 - 24, 416 + 32, false}, // 24^2 + 32^2 = 1600
+        {768.9f, 416.9f, true},      // truncated to whole pixels first
+        // Fallen far out of the level: the squared distance wraps to 0 in 32 bits.
+        {768, 416 + 65536, false},
+        {-70000, 416, false},
+        {3e9f, -3e9f, false},
+    };
+    for (const Case& c : cases) {
+        staged s(specialType::intoTheLight, {{c.x, c.y}});
+        s.frames(1);
+        EXPECT_EQ(s.seq().values[0], c.counts ? 1 : 0) << c.x << ", " << c.y;
+    }
+}
+
+TEST(IntoTheLight, SpeaksAfterAHundredFramesThenShrinksTheHeroAndWins) {
+    staged s(specialType::intoTheLight, {{760, 418}});
+    s.frames(100);
+    EXPECT_TRUE(s.lvl.textpopupRequests.empty());
+    // Stepping away lets the count run down one per frame; coming back resumes it.
+    s.lvl.heroes[0].setPosition(600, 418);
+    s.frames(3);
+    EXPECT_EQ(s.seq().values[0], 97);
+    s.lvl.heroes[0].setPosition(760, 418);
+    s.frames(3);
+    EXPECT_TRUE(s.lvl.textpopupRequests.empty());
+    s.frames(1);
+    // The box is opened by the drawing pass, over the frame being drawn.
+    EXPECT_EQ(s.lvl.textpopupRequests, std::vector<int>{2});
+    EXPECT_EQ(s.seq().values[1], 1);
+    s.frames(14);
+    EXPECT_EQ(s.lvl.heroes[0].sprite.getScale().x, 1.f) << "a pause before it shrinks";
+    s.frames(1);
+    EXPECT_FLOAT_EQ(s.lvl.heroes[0].sprite.getScale().x, 0.98f);
+    EXPECT_FLOAT_EQ(s.lvl.heroes[0].x, 762) << "drawn towards the light by a quarter";
+    EXPECT_FLOAT_EQ(s.lvl.heroes[0].rect.y2, 418 + (98 * 24 + 240) / 110.f);
+    s.frames(71);
+    EXPECT_FALSE(s.lvl.completed);
+    s.frames(1);
+    EXPECT_TRUE(s.lvl.completed) << "73 frames after the shrinking began";
+    EXPECT_FLOAT_EQ(s.lvl.heroes[0].sprite.getScale().x, 0.02f);
+}
+
+TEST(ScriptedHeroes, DoNothingWithoutAHero) {
+    for (int type : {specialType::intoTheLight, specialType::growBack}) {
+        staged s(type);
+        const std::vector<int> before = s.seq().values;
+        s.frames(5);
+        EXPECT_EQ(s.seq().values, before) << type;
+    }
+}
+
+TEST(GrowBack, EasesFromFourTimesDownTo104Percent) {
+    staged s(specialType::growBack, {{100, 100}});
+    const float expected[] = {4.f, 3.7f, 3.43f, 3.19f};
+    for (float scale : expected) {
+        s.frames(1);
+        EXPECT_FLOAT_EQ(s.lvl.heroes[0].sprite.getScale().x, scale);
+        EXPECT_FLOAT_EQ(s.lvl.heroes[0].sprite.getScale().y, scale);
+    }
+    s.frames(34);
+    EXPECT_FLOAT_EQ(s.lvl.heroes[0].sprite.getScale().x, 1.05f);
+    s.frames(1);
+    EXPECT_FLOAT_EQ(s.lvl.heroes[0].sprite.getScale().x, 1.04f) << "39th frame";
+    s.frames(100);
+    EXPECT_FLOAT_EQ(s.lvl.heroes[0].sprite.getScale().x, 1.04f);
+}
+
+TEST(Wind, BlowsTwelveStreaksAFrameOverTheTwoBands) {
+    staged s(specialType::wind);
+    s.frames(1);
+    ASSERT_EQ(s.lvl.particules.size(), 12u);
+    int low = 0;
+    for (const particule& p : s.lvl.particules) {
+        const bool upper = p.x >= 112 && p.x < 288 && p.y >= 335 && p.y < 352;
+        const bool lower = p.x >= 562 && p.x < 736 && p.y >= 466 && p.y < 480;
+        EXPECT_TRUE(upper || lower) << p.x << ", " << p.y;
+        low += lower;
+    }
+    EXPECT_EQ(low, 6);
+}
+
+TEST(RisingLights, SevenSwayingSourcesEveryFrame) {
+    staged s(specialType::risingLights);
+    s.frames(1);
+    EXPECT_EQ(s.seq().values[0], 1);
+    ASSERT_EQ(s.lvl.particules.size(), 7u);
+    const particule& first = s.lvl.particules.back(); // created first, pushed to the front
+    EXPECT_EQ(first.x, 334);
+    EXPECT_EQ(first.y, 1184);
+    EXPECT_EQ(first.frames, 60);
+    EXPECT_NEAR(first.speedX, -2 * std::sin(1 / 15.0), 1e-6);
+    // A quarter period later the sources have swayed 4 pixels right (trunc(4 sin(24/15)) = 3).
+    s.frames(23);
+    EXPECT_EQ(s.lvl.particules.front().x, 496 + 3);
+    EXPECT_EQ(s.lvl.particules.size(), 7u * 24);
+}
+
+TEST(Drum, PullsHeroesAndBeatsFasterUntilItEndsTheLevel) {
+    staged s(specialType::drum, {{305, 150}});
+    std::vector<int> beats;
+    int won = 0;
+    for (int frame = 1; frame <= 700 && !won; ++frame) {
+        const std::size_t before = s.lvl.sounds.size();
+        s.frames(1);
+        if (s.lvl.sounds.size() > before)
+            beats.push_back(frame);
+        if (s.lvl.completed)
+            won = frame;
+        if (frame == 1) {
+            EXPECT_FLOAT_EQ(s.lvl.heroes[0].x, 305 + 4 / 3.f);
+            EXPECT_FLOAT_EQ(s.lvl.heroes[0].y, 150 + 10 / 3.f);
+        }
+    }
+    ASSERT_GE(beats.size(), 5u);
+    // 60, 54, 49 and 44 frames between beats, each beat frame included.
+    EXPECT_EQ(std::vector<int>(beats.begin(), beats.begin() + 5),
+              (std::vector<int>{1, 62, 117, 167, 212}));
+    EXPECT_EQ(s.seq().values[0], 251);
+    EXPECT_EQ(s.seq().values[2], 4);
+    // The interval reaches 4 at the 23rd beat; the next frame ends the level.
+    EXPECT_EQ(beats.size(), 23u);
+    EXPECT_EQ(won, beats.back() + 1);
+}
+
+TEST(Drum, CountsEveryHeroOnItAndRunsOnAlone) {
+    staged two(specialType::drum, {{305, 160}, {310, 170}});
+    two.frames(50);
+    EXPECT_EQ(two.seq().values[0], 100);
+    two.frames(1);
+    EXPECT_EQ(two.seq().values[0], 103) << "two heroes, then one more by itself";
+    two.frames(49);
+    EXPECT_EQ(two.seq().values[0], 250);
+    two.frames(1);
+    EXPECT_EQ(two.seq().values[0], 251) << "and no further";
+
+    // Once above 100 the count goes on without a hero; below it, it waits.
+    staged left(specialType::drum, {{305, 160}});
+    left.frames(101);
+    left.lvl.heroes.clear();
+    left.frames(10);
+    EXPECT_EQ(left.seq().values[0], 112);
+    staged early(specialType::drum, {{305, 160}});
+    early.frames(50);
+    early.lvl.heroes.clear();
+    early.frames(10);
+    EXPECT_EQ(early.seq().values[0], 50);
+}
+
+} // namespace
