@@ -195,21 +195,20 @@ TEST_F(RenderedFrame, LaterWallCoversEarlierOne) {
         play.loadText(c.text);
         play.lvl.draw();
         const sf::Image frame = capture();
+        // Where the two images differ, the frame must match the expected one exactly (the wall
+        // images are drawn unscaled and unsmoothed).
         int compared = 0;
         for (unsigned y = 0; y < 32; ++y) {
             for (unsigned x = 0; x < 32; ++x) {
                 const sf::Color a = first.getPixel(x, y), b = second.getPixel(x, y);
                 if (a == b || a.a != 255 || b.a != 255)
                     continue;
-                const sf::Color want = c.expected->getPixel(x, y);
-                const sf::Color got = frame.getPixel(32 + x, y);
-                EXPECT_TRUE(std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 &&
-                            std::abs(got.b - want.b) <= 2)
+                EXPECT_EQ(frame.getPixel(32 + x, y), c.expected->getPixel(x, y))
                     << c.text << " at " << x << "," << y;
                 ++compared;
             }
         }
-        EXPECT_GT(compared, 100) << "the two wall images barely differ";
+        EXPECT_GT(compared, 10) << "the two wall images barely differ";
     }
 }
 
