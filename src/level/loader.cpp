@@ -1,6 +1,7 @@
 #include "level/level.h"
 
 #include "level/parsing.h"
+#include "shell/display.h"
 #include "shell/ressources.h"
 
 #include <cmath>
@@ -90,7 +91,7 @@ const std::unordered_map<std::string, record>& records() {
               l.viewBottom = f.i(3);
               l.view.setSize(2 * halfViewWidth, 2 * halfViewHeight);
               // The window keeps a copy of a view: the drawing sets it again after every move.
-              screen.setView(l.view);
+              display::setView(l.view);
           }}},
         {"f", {2, [](level& l, const fields& f) { l.fallingBlocks.emplace_back(f.i(0), f.i(1)); }}},
         {"m", {2, [](level& l, const fields& f) { l.movableBlocks.emplace_back(f.i(0), f.i(1)); }}},

@@ -4,6 +4,7 @@
 #include "level/level.h"
 #include "render/beamGlow.h"
 #include "render/wallBatch.h"
+#include "shell/display.h"
 #include "shell/ressources.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ void level::drawCamera() {
     cameraX = clampCamera(cameraX, viewLeft, viewRight, halfViewWidth);
     cameraY = clampCamera(cameraY, viewTop, viewBottom, halfViewHeight);
     view.setCenter(static_cast<float>(cameraX), static_cast<float>(cameraY));
-    screen.setView(view);
+    display::setView(view);
 }
 
 void level::drawBackground() {

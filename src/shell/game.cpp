@@ -2,17 +2,19 @@
 
 #include "level/level.h"
 #include "level/parsing.h"
+#include "shell/display.h"
 #include "shell/folders.h"
+#include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
+#include "shell/pause.h"
 #include "shell/platform.h"
 #include "shell/ressources.h"
 
 #include <SFML/System/Clock.hpp>
 
 void createWindow(sf::Uint32 style) {
-    const sf::ContextSettings settings(24, 8, 0);
-    screen.create(sf::VideoMode(windowWidth, windowHeight, 32), "Lumenhall", style, settings);
+    display::createWindow(style);
 }
 
 loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIndex,
@@ -28,7 +30,9 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
                 music.step();
                 current.step();
                 current.draw();
-                screen.display();
+                if (!input::hasFocus() && !waitForFocus(current, music))
+                    current.quit = true;
+                display::show();
                 pacing::waitRestOfFrame(clock);
                 if (current.completed) {
                     ++levelIndex;
@@ -45,7 +49,7 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
             }
         }
         // The level bound the window to its own view; the next screen expects the default one.
-        screen.setView(screen.getDefaultView());
+        display::usePictureView();
         if (quit)
             return loopEnd::quit;
     }

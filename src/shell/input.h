@@ -3,6 +3,7 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
+#include <cstdint>
 #include <deque>
 #include <set>
 #include <vector>
@@ -16,21 +17,57 @@ class source {
     virtual ~source() = default;
     virtual bool pollEvent(sf::Event& event) = 0;
     virtual bool isKeyDown(sf::Keyboard::Key key) const = 0;
-    // Last position reported by a MouseMoved event, in window pixels.
+    // Last position reported by a mouse event, in picture pixels (0..640 x 0..480).
     virtual sf::Vector2i mousePosition() const = 0;
+    // False from a LostFocus event to the next GainedFocus; true before any.
+    virtual bool hasFocus() const = 0;
+};
+
+// One gamepad, as much of it as the game reads: SFML's joystick state, scripted in the tests.
+struct padState {
+    bool connected = false;
+    unsigned vendorId = 0;
+    float x = 0, y = 0;        // the left stick, -100..100, y down
+    float povX = 0, povY = 0;  // the d-pad, -100..100 as SFML reports it on this platform
+    std::uint32_t buttons = 0; // bit n: button n is down
+};
+
+// The keys a gamepad holds: stick or d-pad as the arrow keys, the bottom face button as Up (jump),
+// the other face buttons as Space (switch heroes), Back/Select as R, Start as Escape.
+std::set<sf::Keyboard::Key> padKeys(const padState& pad);
+
+// Turns the keys the gamepads hold into key events, as if typed on the keyboard. Changes while the
+// window has no focus make no events, and losing the focus releases the gamepads' keys: a button
+// still down when the focus comes back counts only once pressed again.
+class padKeyboard {
+  public:
+    // The events for the change from the previous call; `now` is padKeys() of every pad together.
+    std::vector<sf::Event> update(const std::set<sf::Keyboard::Key>& now, bool focused);
+    void loseFocus() { held.clear(); }
+    bool isKeyDown(sf::Keyboard::Key key) const { return held.count(key) != 0; }
+
+  private:
+    std::set<sf::Keyboard::Key> seen; // what the pads held at the last update
+    std::set<sf::Keyboard::Key> held; // what counts as held for the game
 };
 
 // Polls `screen` and keeps the held keys from that window's own key events: a key pressed while
-// another window has focus does not count, and losing focus releases everything.
+// another window has focus does not count, and losing focus releases everything. Looks after the
+// window on the way: F11 switches to and from full screen, a resize keeps the letterbox, mouse
+// positions arrive in picture pixels, and gamepads type their keys.
 class windowSource : public source {
   public:
     bool pollEvent(sf::Event& event) override;
     bool isKeyDown(sf::Keyboard::Key key) const override;
     sf::Vector2i mousePosition() const override { return mouse; }
+    bool hasFocus() const override { return focused; }
 
   private:
     std::set<sf::Keyboard::Key> held;
     sf::Vector2i mouse;
+    bool focused = true;
+    padKeyboard pads;
+    std::deque<sf::Event> padEvents; // key events from the gamepads, not yet delivered
 };
 
 struct scriptedFrame {
@@ -50,6 +87,7 @@ class scriptedSource : public source {
     bool pollEvent(sf::Event& event) override;
     bool isKeyDown(sf::Keyboard::Key key) const override;
     sf::Vector2i mousePosition() const override { return mouse; }
+    bool hasFocus() const override { return focused; }
     // Frames not yet started.
     std::size_t remaining() const { return frames.size(); }
 
@@ -59,15 +97,25 @@ class scriptedSource : public source {
     std::size_t nextEvent = 0;
     bool drained = true; // the next pollEvent begins a new frame
     sf::Vector2i mouse;
+    bool focused = true;
 };
 
 // Replaces the source; nullptr restores the window source. The caller keeps ownership.
 void setSource(source* replacement);
 source& active();
 
-inline bool pollEvent(sf::Event& event) { return active().pollEvent(event); }
-inline bool isKeyDown(sf::Keyboard::Key key) { return active().isKeyDown(key); }
-inline sf::Vector2i mousePosition() { return active().mousePosition(); }
+inline bool pollEvent(sf::Event& event) {
+    return active().pollEvent(event);
+}
+inline bool isKeyDown(sf::Keyboard::Key key) {
+    return active().isKeyDown(key);
+}
+inline sf::Vector2i mousePosition() {
+    return active().mousePosition();
+}
+inline bool hasFocus() {
+    return active().hasFocus();
+}
 
 // Helpers for building scripts.
 sf::Event keyPressed(sf::Keyboard::Key key);
@@ -76,5 +124,7 @@ sf::Event closed();
 sf::Event textEntered(sf::Uint32 unicode);
 sf::Event mouseMoved(int x, int y);
 sf::Event mouseButtonPressed(int x, int y);
+sf::Event focusLost();
+sf::Event focusGained();
 
 } // namespace input

@@ -13,6 +13,7 @@ const char* const bossLevel = "lvl/LevelArbreBoss";
 const char* const endLevel = "lvl/LevelEnd";
 constexpr int levelFadeFrames = 100;
 constexpr int fullVolume = 100;
+constexpr float quietLoudness = 0.2f;
 
 } // namespace
 
@@ -68,8 +69,14 @@ void backgroundMusic::step() {
         musics[previous].stop();
 }
 
+void backgroundMusic::setQuiet(bool quiet) {
+    loudness = quiet ? quietLoudness : 1;
+    for (int slot = 0; slot < 2; ++slot)
+        setVolume(slot, static_cast<int>(volumes[slot]));
+}
+
 void backgroundMusic::setVolume(int slot, int volume) {
     volumes[slot] = static_cast<float>(volume);
     if (audioDeviceWorks())
-        musics[slot].setVolume(volumes[slot]);
+        musics[slot].setVolume(volumes[slot] * loudness);
 }

@@ -22,6 +22,8 @@ class backgroundMusic {
     void setLevel(const std::string& levelPath);
     // Advances a running cross-fade by one frame.
     void step();
+    // Plays everything at a fraction of its volume while the game waits in the background.
+    void setQuiet(bool quiet);
 
     sf::Music musics[2];
     int fadeFrame = 100;  // frames of the current cross-fade done so far
@@ -32,6 +34,7 @@ class backgroundMusic {
     float volumes[2] = {100.0f, 100.0f};
     // File opened in each slot; empty while the slot holds nothing playable.
     std::string tracks[2];
+    float loudness = 1; // what the players hear of `volumes`: 1, or less while quiet
 
   private:
     void setVolume(int slot, int volume);
