@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -159,6 +160,37 @@ void lightCreepers(int frame, level& lvl) {
         lvl.creepers.back().exploding = 1;
         lvl.creepers.back().timer = 20;
     }
+}
+
+// The fir's arena as shipped, its hero out of reach of the arrows.
+std::string firLevel() {
+    std::ifstream file("lvl/LevelArbreBoss");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void lightButtons(level& lvl, int count) {
+    for (bouton& b : lvl.boutons)
+        if (count-- > 0)
+            b.state = b.stateCount - 1;
+}
+
+constexpr int burstEvery = 150; // frames between two bursts of the fir
+
+// Five buttons burn: the volleys go on with their flames and never end in a burst.
+void fiveFires(int frame, level& lvl) {
+    if (frame == 0)
+        lightButtons(lvl, 5);
+}
+
+// All six burn, and a fresh fir ready to burst comes back every few seconds.
+void repeatedBursts(int frame, level& lvl) {
+    if (frame % burstEvery != 0)
+        return;
+    lightButtons(lvl, 6);
+    lvl.specials.emplace_back(specialType::treeBoss);
+    lvl.specials.back().values[0] = 0; // a volley is under way: it bursts at once
 }
 
 // Step, drawing and display times of each frame, and of phases 5 to 8 of the step.
@@ -393,6 +425,20 @@ int main(int argc, char** argv) {
                 mechanismFrames);
     report(play(
                creatureLevel(), mechanismFrames, [](int, input::scriptedFrame&) {}, lightCreepers),
+           floor);
+
+    const int firFrames = 900;
+    std::printf("fir arena: 24 launchers in volleys, 5 buttons burning, the hero sheltering, %d "
+                "frames\n",
+                firFrames);
+    report(play(
+               firLevel(), firFrames, [](int, input::scriptedFrame&) {}, fiveFires),
+           floor);
+    std::printf("fir bursts: the arena with six buttons burning and a fir bursting every %d "
+                "frames, %d frames\n",
+                burstEvery, firFrames);
+    report(play(
+               firLevel(), firFrames, [](int, input::scriptedFrame&) {}, repeatedBursts),
            floor);
 
     compareScenes(frames, floor);

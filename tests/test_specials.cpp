@@ -1,4 +1,5 @@
 #include "level_harness.h"
+#include "shell/ressources.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,110 @@ TEST(Drum, CountsEveryHeroOnItAndRunsOnAlone) {
     early.lvl.heroes.clear();
     early.frames(10);
     EXPECT_EQ(early.seq().values[0], 50);
+}
+
+// The fir's level in small: 24 launchers along a row, each at x = 100 i, and `buttons` buttons.
+struct bossFight : staged {
+    explicit bossFight(int buttons = 6, std::vector<sf::Vector2f> at = {})
+        : staged(specialType::treeBoss, at) {
+        for (int i = 0; i < 24; ++i)
+            lvl.arrowLaunchers.emplace_back(100.f * i, 0.f, 270.f);
+        for (int i = 0; i < buttons; ++i)
+            lvl.boutons.emplace_back(40 * i, 200, 2);
+    }
+    void light(int count) {
+        int n = 0;
+        for (bouton& b : lvl.boutons)
+            if (n++ < count)
+                b.state = b.stateCount - 1;
+    }
+};
+
+TEST(TreeBoss, WarnsThenFiresItsVolleysInOrder) {
+    bossFight fight;
+    fight.frames(20);
+    EXPECT_TRUE(fight.lvl.sounds.empty());
+    fight.frames(1);
+    EXPECT_EQ(fight.lvl.sounds.size(), 1u) << "the first volley sounds in frame 21";
+    fight.frames(29);
+    EXPECT_TRUE(fight.lvl.arrows.empty());
+    // Frame 51: launcher 0, then one every third frame in the first row's order.
+    std::vector<float> fired;
+    for (int frame = 51; frame <= 51 + 72 + 100 + 9; ++frame) {
+        const std::size_t before = fight.lvl.arrows.size();
+        fight.frames(1);
+        if (fight.lvl.arrows.size() > before)
+            fired.push_back(fight.lvl.arrows.front().x);
+    }
+    ASSERT_EQ(fired.size(), 24u + 4u);
+    EXPECT_EQ(fired[0], 16.f) << "from the launcher's centre";
+    EXPECT_EQ(fired[1], 116.f);
+    EXPECT_EQ(fired[23], 2316.f);
+    // After a pause of 100 frames the second volley runs backwards.
+    EXPECT_EQ(fired[24], 2316.f);
+    EXPECT_EQ(fired[25], 2216.f);
+    EXPECT_EQ(fight.lvl.sounds.size(), 2u);
+}
+
+TEST(TreeBoss, MissingLaunchersFireNothing) {
+    bossFight fight;
+    fight.lvl.arrowLaunchers.resize(2, fight.lvl.arrowLaunchers.front());
+    fight.frames(50 + 72);
+    EXPECT_EQ(fight.lvl.arrows.size(), 2u);
+}
+
+TEST(TreeBoss, BurstsOnlyWithSixButtonsLitAndOnlyDuringAVolley) {
+    bossFight five;
+    five.light(5);
+    five.frames(600);
+    EXPECT_EQ(five.lvl.specials.size(), 1u);
+
+    // Lit in the pause after the first volley: it waits for the next one.
+    ensureWindow();
+    initRessource(); // the burst reads the fir's pixels
+    bossFight six;
+    six.frames(130);
+    six.light(6);
+    six.frames(89);
+    EXPECT_EQ(six.lvl.specials.size(), 1u);
+    const std::size_t before = six.lvl.particules.size();
+    six.frames(1);
+    EXPECT_TRUE(six.lvl.specials.empty()) << "the pause ends in frame 220";
+    EXPECT_GT(six.lvl.particules.size(), before + 500) << "the fir falls apart in specks";
+}
+
+TEST(TreeBoss, SeventhButtonHasNoFireButCounts) {
+    bossFight fight(7);
+    fight.light(7);
+    fight.seq().values[0] = 40; // in a pause: no burst yet
+    fight.frames(1);
+    EXPECT_EQ(fight.lvl.particules.size(), 6u * 4u) << "four flames for each of six fires";
+    fight.frames(40);
+    EXPECT_TRUE(fight.lvl.specials.empty());
+
+    // Six lit among seven, the unlit one first: the seventh counts towards the six.
+    bossFight late(7);
+    late.light(7);
+    late.lvl.boutons.front().state = 0;
+    late.frames(51);
+    EXPECT_TRUE(late.lvl.specials.empty());
+}
+
+TEST(TreeBoss, RootsBurnOneHeroAFrameEvenAsTheFirBursts) {
+    bossFight fight(6, {{100, 100}, {560, 420}, {600, 440}});
+    fight.frames(1);
+    EXPECT_EQ(fight.lvl.heroes[0].health, 7);
+    EXPECT_EQ(fight.lvl.heroes[1].health, -1);
+    EXPECT_EQ(fight.lvl.heroes[2].health, 7) << "only the first hero in the fire";
+
+    bossFight bursting(6, {{560, 420}});
+    bursting.lvl.specials.emplace_back(specialType::risingLights);
+    bursting.light(6);
+    bursting.seq().values[0] = 0;
+    bursting.frames(1);
+    ASSERT_EQ(bursting.lvl.specials.size(), 1u);
+    EXPECT_EQ(bursting.lvl.heroes[0].health, -1);
+    EXPECT_EQ(bursting.lvl.specials.front().values[0], 1) << "the next sequence still runs";
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+#include "level/parsing.h"
+#include "level_harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The fixed places of the scripted sequences and text boxes, checked against the shipped levels.
+level loaded(const std::string& name) {
+    level l;
+    l.loadFromFile("lvl/" + name);
+    return l;
+}
+
+bool hasSpecial(const level& l, int type) {
+    for (const special& s : l.specials)
+        if (s.type == type)
+            return true;
+    return false;
+}
+
+// A wall whose top edge is at `top` and spans x from `left` to `right`.
+bool floorUnder(const level& l, float left, float right, float top) {
+    for (const block& b : l.blocks)
+        if (b.rect.y1 == top && b.rect.x1 <= left && b.rect.x2 >= right)
+            return true;
+    return false;
+}
+
+bool insideWall(const level& l, float x, float y) {
+    return l.collisionWithAllBlock(rectangle(x, x, y, y));
+}
+
+TEST(StoryLevels, ComeLastInTheListEndingWithTheEnding) {
+    const std::vector<std::string> list = levelListLoader();
+    ASSERT_GE(list.size(), 5u);
+    EXPECT_EQ(list.front(), "lvl/Level1");
+    const std::vector<std::string> tail(list.end() - 5, list.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"lvl/LevelArbre1", "lvl/LevelArbre2", "lvl/LevelArbreBoss",
+                                        "lvl/LevelArbreDrum", "lvl/LevelEnd"}));
+}
+
+TEST(StoryLevels, TheFirstLevelStartsInItsInstructions) {
+    const level l = loaded("Level1");
+    ASSERT_EQ(l.textpopups.size(), 1u);
+    const rectangle zone = l.textpopups.front().zone;
+    EXPECT_EQ(zone, rectangle(1408, 1536, 480, 32));
+    ASSERT_FALSE(l.heroes.empty());
+    EXPECT_TRUE(isCollision(zone, l.heroes.front().rect)) << "opens on the first frame";
+    EXPECT_GT(l.finish.rect.x1, zone.x2) << "the route crosses the zone";
+}
+
+TEST(StoryLevels, ScriptedPlacesMeetTheirScenery) {
+    {
+        const level l = loaded("LevelArbre1");
+        EXPECT_TRUE(hasSpecial(l, specialType::intoTheLight));
+        EXPECT_TRUE(hasSpecial(l, specialType::wind));
+        // The light at (768, 416): a hero standing on this floor is well within its reach.
+        EXPECT_TRUE(floorUnder(l, 768, 797, 448));
+        // The greeting on the ledge the hero starts on.
+        ASSERT_EQ(l.textpopups.size(), 1u);
+        EXPECT_TRUE(floorUnder(l, 320, 336, 256));
+        // Wind over the vents: a floor right under each band.
+        EXPECT_TRUE(floorUnder(l, 112, 287, 352));
+        EXPECT_TRUE(floorUnder(l, 562, 735, 480));
+    }
+    {
+        const level l = loaded("LevelArbre2");
+        EXPECT_TRUE(hasSpecial(l, specialType::growBack));
+        ASSERT_EQ(l.textpopups.size(), 1u);
+        EXPECT_TRUE(floorUnder(l, 576, 608, 448)) << "the welcome on the way to the exit";
+    }
+    {
+        const level l = loaded("LevelArbreBoss");
+        EXPECT_TRUE(hasSpecial(l, specialType::treeBoss));
+        EXPECT_EQ(l.arrowLaunchers.size(), 24u);
+        EXPECT_EQ(l.boutons.size(), 6u);
+        // The exit lies inside the burning roots: reachable only once the fir has burst.
+        const rectangle fire(540, 640, 480, 380);
+        EXPECT_GT(l.finish.rect.x1, fire.x1 + 30);
+        EXPECT_LE(l.finish.rect.x2, fire.x2);
+        EXPECT_GE(l.finish.rect.y1, fire.y1);
+        // Every button can be touched from the floor, outside the fire.
+        for (const bouton& b : l.boutons) {
+            EXPECT_LT(b.rect.x2 + 29, fire.x1) << b.rect.x1;
+            EXPECT_TRUE(floorUnder(l, b.rect.x1, b.rect.x2, b.rect.y2 + 4)) << b.rect.x1;
+        }
+    }
+    {
+        const level l = loaded("LevelArbreDrum");
+        EXPECT_TRUE(hasSpecial(l, specialType::drum));
+        EXPECT_TRUE(floorUnder(l, 309, 338, 190)) << "the hero rests on the pull point";
+    }
+    {
+        const level l = loaded("LevelEnd");
+        EXPECT_TRUE(hasSpecial(l, specialType::ending));
+        // One fixed screen: the credits at x 320 and the panel's lines from y 30 are in view,
+        // and so is the crown of the great tree drawn at (700, 348).
+        EXPECT_EQ(l.viewLeft, 320);
+        EXPECT_EQ(l.viewTop, 0);
+        EXPECT_EQ(l.viewRight, 960);
+        EXPECT_EQ(l.viewBottom, 480);
+    }
+    // Levels that a sequence wins keep their exit unset, at (0, 0), out of reach inside a wall.
+    for (const char* name : {"LevelArbre1", "LevelArbreDrum", "LevelEnd"}) {
+        const level l = loaded(name);
+        EXPECT_EQ(l.finish.rect, rectangle(0, 0, 0, 0)) << name;
+        EXPECT_TRUE(insideWall(l, 0, 0)) << name;
+    }
+}
+
+} // namespace
