@@ -1,6 +1,7 @@
 #include "level_harness.h"
 #include "render/beamGlow.h"
 #include "render/shapes.h"
+#include "shell/ressources.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,45 @@ TEST(Turrets, AdvanceOncePerDrawnFrameAfterFiring) {
     const float radians = static_cast<float>(10 * 0.0174532925);
     EXPECT_NEAR(play.lvl.beamVertices[1].position.y + 0.5f * std::cos(radians),
                 std::trunc(240 - 1000 * std::sin(radians)), 0.01f);
+}
+
+} // namespace
+
+namespace {
+
+sf::Image renderedFrame(const std::string& levelText) {
+    levelHarness play;
+    play.loadText(levelText);
+    play.lvl.draw();
+    sf::Texture shot;
+    shot.create(640, 480);
+    shot.update(screen);
+    return shot.copyToImage();
+}
+
+// On screen a beam is four additive lines of 1 to 4 pixels: a red stripe four rows high whose
+// rows gain 50, 150, 200 and 100 red over what lies beneath (or the reverse: which side takes a
+// half-covered row is the rasteriser's), nothing else.
+TEST(Beams, PaintAStripeOfFourAdditiveLines) {
+    ensureWindow();
+    initRessource();
+    // One screen, so world and window pixels coincide; a hero off to the side keeps the camera.
+    const std::string room = "v 0 0 640 480\nh 600 400\n";
+    const sf::Image without = renderedFrame(room);
+    const sf::Image with = renderedFrame(room + "l 20 232 0 20 250 0 0\n");
+    for (unsigned x : {100u, 300u, 500u}) {
+        std::vector<int> gains;
+        for (unsigned y = 220; y < 245; ++y) {
+            const sf::Color a = without.getPixel(x, y), b = with.getPixel(x, y);
+            EXPECT_EQ(a.g, b.g);
+            EXPECT_EQ(a.b, b.b);
+            if (b.r != a.r)
+                gains.push_back(b.r - a.r);
+        }
+        const std::vector<int> stripe{50, 150, 200, 100};
+        EXPECT_TRUE(gains == stripe || gains == std::vector<int>(stripe.rbegin(), stripe.rend()))
+            << "column " << x << ": " << ::testing::PrintToString(gains);
+    }
 }
 
 } // namespace
