@@ -7,10 +7,10 @@
 // Run from the game folder under Xvfb:
 //   cd build/game && xvfb-run -a ../bench/level_bench [frames] [soak]
 #include "level/level.h"
-#include "shell/game.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Sprite.hpp>

@@ -27,13 +27,15 @@ add_dependencies(lumenhall windows_game_data)
 # A double-click starts the game without a console window.
 set_target_properties(lumenhall PROPERTIES WIN32_EXECUTABLE ON)
 
-# lumenhall-win.zip: the game folder as a folder "Lumenhall", with no saves in it.
+# lumenhall-win.zip: the game folder as a folder "Lumenhall", with only the initial saves in it.
 set(WIN_PACKAGE_ROOT ${CMAKE_BINARY_DIR}/package)
 add_custom_target(package_win
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIN_PACKAGE_ROOT}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${GAME_DIR} ${WIN_PACKAGE_ROOT}/Lumenhall
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WIN_PACKAGE_ROOT}/Lumenhall/sav
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WIN_PACKAGE_ROOT}/Lumenhall/sav
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/data/sav/language
+          -DDST=${WIN_PACKAGE_ROOT}/Lumenhall/sav/language -P ${CMAKE_SOURCE_DIR}/cmake/copy-if-missing.cmake
   COMMAND ${CMAKE_STRIP} ${WIN_PACKAGE_ROOT}/Lumenhall/lumenhall.exe
   COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/lumenhall-win.zip
   COMMAND ${CMAKE_COMMAND} -E chdir ${WIN_PACKAGE_ROOT}

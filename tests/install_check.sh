@@ -83,6 +83,8 @@ echo "window \"$(xdotool getwindowname "$win")\" opened"
 [ -d "$HOME/.local/share/lumenhall/sav" ] || fail "no save folder under HOME"
 [ -f "$HOME/.local/share/lumenhall/sav/language" ] || fail "no initial language file"
 
+# Hold Escape until the game ends, tapping Space for the title (which ignores presses while it
+# fades in); the profile screen then quits on the held Escape.
 pressed=
 while kill -0 "$pid" 2>/dev/null; do
     [ $((SECONDS - start)) -lt $timeout_s ] || fail "still running ${timeout_s} s after start"
@@ -93,6 +95,7 @@ while kill -0 "$pid" 2>/dev/null; do
             xdotool keydown Escape
             pressed=1
         fi
+        xdotool key space
     fi
     sleep 0.2
 done
@@ -100,4 +103,4 @@ wait "$pid"
 status=$?
 pid=
 [ "$status" -eq 0 ] || fail "exit status $status"
-echo "started from the package: window, save folder in HOME, Escape ends with status 0"
+echo "started from the package: window, save folder in HOME, Escape on the profile screen ends with status 0"

@@ -1,7 +1,7 @@
 #include "level_harness.h"
 
-#include "shell/game.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,8 @@
 #include <SFML/System/Sleep.hpp>
 
 #include <cstdlib>
+#include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -29,6 +31,28 @@ TEST(AudioDevice, NullOutputCountsAsADevice) {
     if (std::getenv("LUMENHALL_TEST_NO_AUDIO"))
         GTEST_SKIP();
     EXPECT_TRUE(audioDeviceWorks());
+}
+
+// Without a device every sound, buffer and music slot reports each failing call; those reports
+// go (the game says once that there is no sound), every other message stays.
+TEST(AudioFailureFilter, DropsFailedCallsOnlyAfterTheDeviceWasMissing) {
+    const std::string failedCall = "An internal OpenAL call failed in SoundSource.cpp(37).\n"
+                                   "Expression:\n   alGenSources(1, &m_source)\n"
+                                   "Error description:\n   AL_INVALID_OPERATION\n"
+                                   "   The specified operation is not allowed.\n\n";
+    std::stringbuf out;
+    audioFailureFilter filter(&out);
+    std::ostream err(&filter);
+    err << failedCall; // a device was found: a failure is news
+    err << "Failed to load image \"img/x.png\". Reason: Unable to open file\n";
+    err << "Failed to open the audio device\n" << failedCall << failedCall;
+    err << "Failed to load image \"img/y.png\""
+        << ". Reason: Unable to open file\n"
+        << failedCall;
+    err.flush();
+    EXPECT_EQ(out.str(), failedCall +
+                             "Failed to load image \"img/x.png\". Reason: Unable to open file\n"
+                             "Failed to load image \"img/y.png\". Reason: Unable to open file\n");
 }
 
 } // namespace

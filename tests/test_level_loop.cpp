@@ -1,7 +1,8 @@
+#include "app/game.h"
 #include "level/level.h"
-#include "shell/game.h"
 #include "shell/music.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
-#include "shell/game.h"
+#include "app/game.h"
 #include "shell/music.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -41,4 +41,16 @@ TEST(Platform, ProcessLocale) {
 #endif
 }
 
+#ifndef _WIN32
+// A system without the locale keeps the one it has, instead of ending the game.
+TEST(Platform, MissingLocaleKeepsTheClassicOne) {
+    const std::locale previous = std::locale::global(std::locale::classic());
+    const bool set = platform::useLocaleIfPresent("xx_NO.SUCH-LOCALE");
+    const std::string name = std::locale().name();
+    std::locale::global(previous);
+    EXPECT_FALSE(set);
+    EXPECT_EQ(name, "C");
+}
+#endif
+
 } // namespace

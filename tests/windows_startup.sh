@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program starts under Wine as a player would start it: its window opens 640 x 480
-# titled "Lumenhall", and Escape held (a real key press through the X server) ends it with
-# status 0. It runs in a fresh copy of the game folder, as unpacked from the zip.
+# titled "Lumenhall", Space taps (real key presses through the X server) take it past the title,
+# and Escape held on the profile screen ends it with status 0. It runs in a fresh copy of the game
+# folder, as unpacked from the zip.
 # Usage: windows_startup.sh <wine runner> <Windows game folder>     (needs DISPLAY: xvfb-run)
 set -u
 runner=$1
@@ -25,7 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 cp -r "$game_dir" "$work/game"
-rm -rf "$work/game/sav" && mkdir "$work/game/sav"
+rm -f "$work/game/sav/gameSav"
 
 cd "$work/game"
 "$runner" ./lumenhall.exe >"$work/output.log" 2>&1 &
@@ -49,7 +50,8 @@ size=$(xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {prin
 [ "$size" = "640x480" ] || fail "window is $size"
 echo "window \"$title\" $size"
 
-# Hold Escape until the game ends; each window it opens gets the keyboard focus.
+# Hold Escape until the game ends, tapping Space for the title (which ignores presses while it
+# fades in); each window the game opens gets the keyboard focus.
 pressed=
 while kill -0 "$pid" 2>/dev/null; do
     [ $((SECONDS - start)) -lt $timeout_s ] || fail "still running ${timeout_s} s after start"
@@ -60,6 +62,7 @@ while kill -0 "$pid" 2>/dev/null; do
             xdotool keydown Escape
             pressed=1
         fi
+        xdotool key space
     fi
     sleep 0.2
 done
@@ -67,4 +70,4 @@ wait "$pid"
 status=$?
 pid=
 [ "$status" -eq 0 ] || fail "exit status $status"
-echo "Escape held: the game ended with status 0"
+echo "Escape held on the profile screen: the game ended with status 0"

@@ -2,7 +2,9 @@
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/System/Err.hpp>
 
+#include <iostream>
 #include <vector>
 
 namespace {
@@ -24,7 +26,53 @@ bool probe() {
 
 } // namespace
 
+audioFailureFilter::audioFailureFilter(std::streambuf* destination) : destination(destination) {}
+
+int audioFailureFilter::overflow(int c) {
+    if (c == traits_type::eof())
+        return traits_type::not_eof(c);
+    line += static_cast<char>(c);
+    if (c == '\n')
+        endLine();
+    return c;
+}
+
+int audioFailureFilter::sync() {
+    return destination ? destination->pubsync() : 0;
+}
+
+void audioFailureFilter::endLine() {
+    static const std::string noDevice = "Failed to open the audio device";
+    static const std::string failedCall = "An internal OpenAL call failed";
+    // Said in the game's own words, once, by audioDeviceWorks().
+    const bool saysNoDevice = line.rfind(noDevice, 0) == 0;
+    deviceMissing = deviceMissing || saysNoDevice;
+    // A failed call's report runs from its first line to a blank line.
+    if (deviceMissing && line.rfind(failedCall, 0) == 0)
+        inFailedCall = true;
+    const bool drop = saysNoDevice || inFailedCall;
+    if (inFailedCall && line == "\n")
+        inFailedCall = false;
+    if (!drop && destination)
+        destination->sputn(line.data(), static_cast<std::streamsize>(line.size()));
+    line.clear();
+}
+
+void dropAudioFailuresWithoutDevice() {
+    // Never destroyed: the media library may report until the very end of the program.
+    static audioFailureFilter* const filter = new audioFailureFilter(sf::err().rdbuf());
+    sf::err().rdbuf(filter);
+}
+
 bool audioDeviceWorks() {
-    static const bool works = probe();
+    static const bool works = [] {
+        // The media library's own reports of the failed probe would say the same, many times.
+        std::streambuf* const previous = sf::err().rdbuf(nullptr);
+        const bool found = probe();
+        sf::err().rdbuf(previous);
+        if (!found)
+            std::cerr << "No sound device: Lumenhall plays without sound.\n";
+        return found;
+    }();
     return works;
 }

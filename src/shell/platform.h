@@ -14,6 +14,12 @@ std::string fontFile();
 // leaves the locale alone. Text files are decoded as UTF-8 either way.
 void setProcessLocale();
 
+#ifndef _WIN32
+// Makes the named locale process-wide if the system has it, else keeps the current one: a
+// missing locale must not stop the game. Returns whether it was set.
+bool useLocaleIfPresent(const char* name);
+#endif
+
 // The data and save folders for this run. The Windows program keeps everything in the working
 // directory, the folder of its zip.
 gameFolders findFolders();

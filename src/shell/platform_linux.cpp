@@ -31,12 +31,18 @@ std::string fontFile() {
     return path;
 }
 
-void setProcessLocale() {
+bool useLocaleIfPresent(const char* name) {
     try {
-        std::locale::global(std::locale("C.UTF-8"));
+        std::locale::global(std::locale(name));
+        return true;
     } catch (const std::runtime_error&) {
-        // Without C.UTF-8 the language files still decode: they are read as UTF-8 explicitly.
+        return false;
     }
+}
+
+// Without C.UTF-8 the language files still decode: they are read as UTF-8 explicitly.
+void setProcessLocale() {
+    useLocaleIfPresent("C.UTF-8");
 }
 
 gameFolders findFolders() {

@@ -1,5 +1,7 @@
 #include "shell/ressources.h"
 
+#include "shell/audio.h"
+
 sf::RenderWindow screen;
 
 sf::Texture img_block;
@@ -75,6 +77,9 @@ sf::Texture img_decorNoisette;
 sf::Texture img_tuyau;
 
 sf::Image img_sapin_pixels;
+
+// The sound buffers are built before main, and without a sound device each would report it.
+static const bool audioFailuresDropped = (dropAudioFailuresWithoutDevice(), true);
 
 sf::SoundBuffer SB_electricity;
 sf::SoundBuffer SB_explosion;
@@ -182,6 +187,9 @@ void initRessource() {
         entry.texture->setSmooth(entry.smooth != smoothing::off);
     }
     img_sapin_pixels = img_sapin.copyToImage();
+    // Without a sound device a buffer could not be heard, and every call on it would report.
+    if (!audioDeviceWorks())
+        return;
     for (const soundEntry& entry : soundTable()) {
         if (!entry.buffer->loadFromFile(entry.path))
             *entry.buffer = sf::SoundBuffer();

@@ -1,7 +1,8 @@
-#include "shell/game.h"
+#include "app/game.h"
 
 #include "level/level.h"
 #include "level/parsing.h"
+#include "save/sauvegarde.h"
 #include "shell/display.h"
 #include "shell/folders.h"
 #include "shell/input.h"
@@ -10,12 +11,24 @@
 #include "shell/pause.h"
 #include "shell/platform.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
+#include "ui/accueil.h"
+#include "ui/intro.h"
+#include "ui/mainScreen.h"
 
 #include <SFML/System/Clock.hpp>
 
-void createWindow(sf::Uint32 style) {
-    display::createWindow(style);
-}
+#include <optional>
+
+namespace {
+
+// The player's two save files, in the save folder.
+const char* const gameSaveName = "gameSav";
+const char* const languageSaveName = "language";
+const char* const gameMusic = "snd/backgroundMusic.ogg";
+constexpr int gameMusicFadeFrames = 50;
+
+} // namespace
 
 loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIndex,
                   backgroundMusic& music, const std::function<void(std::uint32_t)>& onCompleted) {
@@ -48,7 +61,7 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
                     break;
             }
         }
-        // The level bound the window to its own view; the next screen expects the default one.
+        // The level bound the window to its own view; the next screen expects the picture's.
         display::usePictureView();
         if (quit)
             return loopEnd::quit;
@@ -66,15 +79,26 @@ int runGame() {
         backgroundMusic music;
         music.start();
         createWindow(sf::Style::Close);
+        accueil();
         const std::vector<std::string> levels = levelListLoader();
         platform::setProcessLocale();
-        // Nothing to play and, as yet, no title screen to return to.
-        if (levels.empty())
+        sauvegarde gameSave(saveFile(gameSaveName));
+        sauvegarde languageSave(saveFile(languageSaveName));
+        loadStoredLanguage(languageSave);
+        const std::optional<std::string> profile = mainScreen(gameSave, languageSave);
+        // Quitting here ends the program in order: the saves hold every change already.
+        if (!profile)
             return 0;
-        std::uint32_t levelIndex = 0;
-        music.changeMusic("snd/backgroundMusic.ogg", 50);
+        // An unknown profile reads as -1, beyond any list: straight back to the title.
+        std::uint32_t levelIndex = static_cast<std::uint32_t>(gameSave.getLevel(*profile));
+        if (levelIndex == 0)
+            intro();
+        music.changeMusic(gameMusic, gameMusicFadeFrames);
         createWindow(sf::Style::Resize | sf::Style::Close);
-        if (levelLoop(levels, levelIndex, music, [](std::uint32_t) {}) == loopEnd::quit)
+        const auto storeProgress = [&](std::uint32_t next) {
+            gameSave.setLevel(*profile, static_cast<int>(next));
+        };
+        if (levelLoop(levels, levelIndex, music, storeProgress) == loopEnd::quit)
             return 0;
     }
 }

@@ -1,20 +1,11 @@
 #pragma once
 
-#include <SFML/Config.hpp>
-#include <SFML/Window/WindowStyle.hpp>
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 class backgroundMusic;
-
-constexpr unsigned windowWidth = 640;
-constexpr unsigned windowHeight = 480;
-
-// (Re)creates `screen` with the game's video mode, title and context settings.
-void createWindow(sf::Uint32 style);
 
 enum class loopEnd { quit, listFinished };
 
@@ -24,5 +15,7 @@ enum class loopEnd { quit, listFinished };
 loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIndex,
                   backgroundMusic& music, const std::function<void(std::uint32_t)>& onCompleted);
 
-// The whole program: start-up, menus, the level loop and the return to the title screen.
+// The whole program: the title, the profiles, the introduction for a new profile and the levels
+// from the profile's own, then the title again after the last level. Returns the exit status
+// once the player quits.
 int runGame();

@@ -1,3 +1,0 @@
-#include "shell/game.h"
-
-int main() { return runGame(); }

@@ -1,0 +1,17 @@
+#pragma once
+
+// The title picture fades in from black, waits for a key or a mouse button, and fades out.
+void accueil();
+
+// The title's brightness from frame to frame.
+class titleFade {
+  public:
+    enum class phase { fadingIn, waiting, fadingOut, done };
+
+    // Advances one frame after the picture was drawn at `brightness`. A press counts only while
+    // waiting, so one made before the picture is fully shown is forgotten.
+    void step(bool pressed);
+
+    int brightness = 0; // 0 (black) to 255 (the picture as it is)
+    phase current = phase::fadingIn;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <SFML/Graphics/Color.hpp>
+
+// Five pages of the story, each brought in by a press, on a background that changes colour.
+void intro();
+
+// The pages' horizontal scroll: a damped spring pulled one window width along per accepted press.
+class introScroll {
+  public:
+    // One frame: `pressed` when a key or a mouse button was pressed in it. Returns whether the
+    // last page has scrolled away.
+    bool step(bool pressed);
+
+    float position = 0; // pixels scrolled; page k stands at 640 (k - 1) when at rest
+    float speed = 0;    // pixels per half frame
+    int pages = 0;      // accepted presses
+    int cooldown = 10;  // frames until a press is accepted again
+};
+
+// The background colour with the pages scrolled by `position`: each page's colour blends into the
+// next one's, and after the last page into black.
+sf::Color introBackground(float position);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <SFML/Graphics/Text.hpp>
+
+#include <string>
+
+// A text of the menus: the game's font at its text size, in `colour`.
+sf::Text uiText(const std::wstring& text, sf::Color colour = sf::Color::Black);
+// Width of a text's bounding rectangle, as the menus centre and measure it.
+float textWidth(const sf::Text& text);
+// Height from the text's position (the top of its first line) to its lowest glyph: a text placed
+// at y = edge - height ends on that edge.
+float textHeight(const sf::Text& text);
