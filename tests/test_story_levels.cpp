@@ -33,12 +33,12 @@ bool insideWall(const level& l, float x, float y) {
 
 TEST(StoryLevels, ComeLastInTheListEndingWithTheEnding) {
     const std::vector<std::string> list = levelListLoader();
-    ASSERT_GE(list.size(), 5u);
+    ASSERT_GE(list.size(), 6u);
     EXPECT_EQ(list.front(), "lvl/Level1");
-    const std::vector<std::string> tail(list.end() - 5, list.end());
-    EXPECT_EQ(tail,
-              (std::vector<std::string>{"lvl/LevelArbre1", "lvl/LevelArbre2", "lvl/LevelArbreBoss",
-                                        "lvl/LevelArbreDrum", "lvl/LevelEnd"}));
+    const std::vector<std::string> tail(list.end() - 6, list.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"lvl/LevelArbre1", "lvl/LevelArbre2",
+                                              "lvl/LevelArbreShaft", "lvl/LevelArbreBoss",
+                                              "lvl/LevelArbreDrum", "lvl/LevelEnd"}));
 }
 
 TEST(StoryLevels, TheFirstLevelStartsInItsInstructions) {
@@ -70,6 +70,22 @@ TEST(StoryLevels, ScriptedPlacesMeetTheirScenery) {
         EXPECT_TRUE(hasSpecial(l, specialType::growBack));
         ASSERT_EQ(l.textpopups.size(), 1u);
         EXPECT_TRUE(floorUnder(l, 576, 608, 448)) << "the welcome on the way to the exit";
+    }
+    {
+        // The rising lights start in the open air of the shaft, most of them on a ledge.
+        const level l = loaded("LevelArbreShaft");
+        EXPECT_TRUE(hasSpecial(l, specialType::risingLights));
+        const sf::Vector2i sources[] = {{334, 1184}, {526, 1120}, {346, 960}, {86, 864},
+                                        {86, 544},   {304, 384},  {496, 928}};
+        int onLedges = 0;
+        int inTheOpen = 0;
+        for (const sf::Vector2i& s : sources) {
+            EXPECT_GT(s.y - 260, l.viewTop) << "the light rises inside the shaft";
+            onLedges += floorUnder(l, s.x, s.x + 16, s.y);
+            inTheOpen += !insideWall(l, s.x + 16.f, s.y - 1.f);
+        }
+        EXPECT_EQ(onLedges, 5);
+        EXPECT_EQ(inTheOpen, 6) << "one light starts right under a ledge and rises through it";
     }
     {
         const level l = loaded("LevelArbreBoss");
