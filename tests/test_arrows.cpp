@@ -6,6 +6,9 @@
 
 namespace {
 
+// M_PI is not standard C++: the Windows compiler does not define it.
+constexpr double pi = 3.14159265358979323846;
+
 // Rotation as the game means it: counter-clockwise degrees, in [0, 360).
 float ccwRotation(const sf::Sprite& s) {
     return std::fmod(360.f - s.getRotation(), 360.f);
@@ -16,9 +19,9 @@ TEST(Arrow, PointsAlongItsFlight) {
         float speedX, speedY, degrees;
     } cases[] = {
         {8, 0, 0},
-        {0, 8, static_cast<float>(360 - 57.3 * M_PI / 2)}, // -90.007
-        {-8, 0, static_cast<float>(360 - 57.3 * M_PI)},    // -180.013: atan2(-0, -8) is -pi
-        {0, -8, static_cast<float>(57.3 * M_PI / 2)},
+        {0, 8, static_cast<float>(360 - 57.3 * pi / 2)}, // -90.007
+        {-8, 0, static_cast<float>(360 - 57.3 * pi)},    // -180.013: atan2(-0, -8) is -pi
+        {0, -8, static_cast<float>(57.3 * pi / 2)},
     };
     for (const Case& c : cases) {
         const arrow a(10, 20, c.speedX, c.speedY);
