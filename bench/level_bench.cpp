@@ -193,9 +193,43 @@ void repeatedBursts(int frame, level& lvl) {
     lvl.specials.back().values[0] = 0; // a volley is under way: it bursts at once
 }
 
-// Step, drawing and display times of each frame, and of phases 5 to 8 of the step.
+// The cheapest frame any level can have, in the same window, so with the same painting costs:
+// clearing, one full-screen textured sprite and display(). The level's view is kept.
+double floorFrameOnce() {
+    static const sf::Texture texture = [] {
+        sf::Image picture;
+        picture.create(windowWidth, windowHeight);
+        for (unsigned y = 0; y < windowHeight; ++y)
+            for (unsigned x = 0; x < windowWidth; ++x)
+                picture.setPixel(x, y, sf::Color(x % 256, y % 256, (x ^ y) % 256));
+        sf::Texture t;
+        t.loadFromImage(picture);
+        return t;
+    }();
+    const sf::Sprite sprite(texture);
+    const sf::View levelView = screen.getView();
+    screen.setView(screen.getDefaultView());
+    sf::Clock clock;
+    screen.clear();
+    screen.draw(sprite);
+    screen.display();
+    const double ms = clock.getElapsedTime().asMicroseconds() / 1000.0;
+    screen.setView(levelView);
+    return ms;
+}
+
+std::vector<double> floorFrame(int frames) {
+    std::vector<double> ms;
+    for (int f = 0; f < frames; ++f)
+        ms.push_back(floorFrameOnce());
+    return ms;
+}
+
+// Step, drawing and display times of each frame, of phases 5 to 8 of the step, and of a floor
+// frame after each frame: the machine's load changes within a run, so each scene is compared
+// with floor frames painted alongside it.
 struct timings {
-    std::vector<double> step, draw, display, total, movers;
+    std::vector<double> step, draw, display, total, movers, floor;
 };
 
 // Plays `levelText` for `frames` frames with `keys` choosing the held keys of each frame.
@@ -235,6 +269,7 @@ timings play(const std::string& levelText, int frames,
         screen.display();
         t.display.push_back(clock.restart().asMicroseconds() / 1000.0);
         t.total.push_back(t.step.back() + t.draw.back() + t.display.back());
+        t.floor.push_back(floorFrameOnce());
     }
     input::setSource(nullptr);
     return t;
@@ -249,32 +284,14 @@ void report(const timings& t, const stats& floor) {
     std::printf("  draw        median %.3f ms  p99 %.3f ms\n", d.median, d.p99);
     std::printf("  display     median %.3f ms  p99 %.3f ms  (the software renderer paints here)\n",
                 p.median, p.p99);
+    const stats alongside = summarise(t.floor);
     std::printf("  frame       median %.3f ms  p99 %.3f ms  (%.2f x the floor frame at the "
                 "median, %.2f x at p99)\n",
                 f.median, f.p99, f.median / floor.median, f.p99 / floor.p99);
-}
-
-// The cheapest frame any level can have; the same window, so the same painting costs.
-std::vector<double> floorFrame(int frames) {
-    sf::Image picture;
-    picture.create(windowWidth, windowHeight);
-    for (unsigned y = 0; y < windowHeight; ++y)
-        for (unsigned x = 0; x < windowWidth; ++x)
-            picture.setPixel(x, y, sf::Color(x % 256, y % 256, (x ^ y) % 256));
-    sf::Texture texture;
-    texture.loadFromImage(picture);
-    const sf::Sprite sprite(texture);
-    screen.setView(screen.getDefaultView());
-    std::vector<double> ms;
-    sf::Clock clock;
-    for (int f = 0; f < frames; ++f) {
-        clock.restart();
-        screen.clear();
-        screen.draw(sprite);
-        screen.display();
-        ms.push_back(clock.restart().asMicroseconds() / 1000.0);
-    }
-    return ms;
+    std::printf(
+        "  floor frames painted alongside: median %.3f ms  p99 %.3f ms; the frame is %.2f x "
+        "at the median, %.2f x at p99\n",
+        alongside.median, alongside.p99, f.median / alongside.median, f.p99 / alongside.p99);
 }
 
 // A wall 10,000 tiles square under a running hero: drawing must cost what is in view.
