@@ -26,6 +26,7 @@
 #include "objects/staticMiroir.h"
 #include "objects/teleporter.h"
 #include "objects/textpopup.h"
+#include "render/wallGrid.h"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -92,6 +93,7 @@ class level {
     int viewBottom = 0;
     std::vector<sf::Vertex> beamVertices; // triangles of the last traced beam, drawn additively
     int laserCalls = 0;                   // beam segments of the last trace
+    wallGrid wallCells; // where the walls lie, so drawing visits only those in view
     // Text boxes asked for by the scripted sequences, by type. The drawing pass opens them at the
     // box layer, so that the still picture under them is the frame being drawn.
     std::vector<int> textpopupRequests;

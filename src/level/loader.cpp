@@ -214,6 +214,12 @@ std::size_t recordFieldCount(const std::string& key) {
 void level::loadFromFile(std::string path) {
     // Binary: both programs then read a level byte for byte alike (a carriage return stays a
     // separator, a stray Ctrl-Z byte does not end the file on Windows).
+    // Without a "v" record the level keeps to its first screen, so that the camera stays where
+    // the background covers the whole view.
+    viewLeft = 0;
+    viewTop = 0;
+    viewRight = static_cast<int>(2 * halfViewWidth);
+    viewBottom = static_cast<int>(2 * halfViewHeight);
     std::ifstream file;
     std::error_code error;
     // A folder opens as a stream on Linux but is no level: refuse it like a missing file.
@@ -249,4 +255,9 @@ void level::loadFromFile(std::string path) {
         cameraX = toPixel(heroes[currentHero].rect.x1);
         cameraY = toPixel(heroes[currentHero].rect.y1);
     }
+    // Every level shows a window-sized view at its camera, "v" record or not, so that the
+    // background covers every pixel even before a hero moves the camera (or without any hero).
+    view.setSize(2 * halfViewWidth, 2 * halfViewHeight);
+    view.setCenter(static_cast<float>(cameraX), static_cast<float>(cameraY));
+    screen.setView(view);
 }
