@@ -3,7 +3,9 @@
 // software renderer painting the window is most of any frame, so every scene is also reported as a
 // ratio to a floor frame measured in the same run: clearing, one full-screen textured sprite and
 // display().
-// Run from the game folder under Xvfb:  cd build/game && xvfb-run -a ../bench/level_bench [frames]
+// With "soak", each scene then plays 100,000 frames and reports its resident memory.
+// Run from the game folder under Xvfb:
+//   cd build/game && xvfb-run -a ../bench/level_bench [frames] [soak]
 #include "level/level.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
@@ -21,6 +23,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -291,6 +294,111 @@ void report(const timings& t, const stats& floor) {
         alongside.median, alongside.p99, f.median / alongside.median, f.p99 / alongside.p99);
 }
 
+// A wall 10,000 tiles square under a running hero: drawing must cost what is in view.
+std::string hugeWallLevel() {
+    return "v 0 0 320000 320480\nb 0 480 320000 320000\nh 160000 450\n";
+}
+
+// 100,000 small walls above a floor the hero runs along.
+std::string manyWallsLevel() {
+    std::string text = "v 0 0 32000 13280\nb 0 13248 32000 32\nh 64 13200\n";
+    for (int row = 0; row < 200; ++row)
+        for (int column = 0; column < 500; ++column)
+            text +=
+                "b " + std::to_string(column * 64) + " " + std::to_string(row * 64) + " 32 32\n";
+    return text;
+}
+
+long residentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct sceneTimes {
+    std::vector<double> step, frame; // ms; frame is draw and display
+};
+
+// Plays `frames` frames of a level with the hero running right and hopping, one scripted frame
+// at a time; reports resident memory at the start, the middle and the end when `soak`.
+sceneTimes playScene(const char* name, const std::string& text, int frames, bool soak) {
+    const std::string path = "/tmp/lumenhall-bench-scene";
+    std::ofstream(path) << text;
+    input::scriptedSource script;
+    input::setSource(&script);
+    level lvl;
+    lvl.loadFromFile(path);
+    sceneTimes t;
+    sf::Clock clock;
+    const long start = residentKilobytes();
+    long middle = 0;
+    for (int f = 0; f < frames; ++f) {
+        input::scriptedFrame frame;
+        frame.held.insert(sf::Keyboard::Right);
+        if (f % 40 < 20)
+            frame.held.insert(sf::Keyboard::Up);
+        script.push(frame);
+        clock.restart();
+        lvl.step();
+        const double step = clock.restart().asMicroseconds() / 1000.0;
+        lvl.draw();
+        screen.display();
+        const double drawn = clock.restart().asMicroseconds() / 1000.0;
+        if (!soak) {
+            t.step.push_back(step);
+            t.frame.push_back(drawn);
+        }
+        if (f == frames / 2)
+            middle = residentKilobytes();
+    }
+    if (soak)
+        std::printf("soak %-16s %d frames: resident %ld kB at start, %ld kB in the middle, %ld kB "
+                    "at the end\n",
+                    name, frames, start, middle, residentKilobytes());
+    input::setSource(nullptr);
+    return t;
+}
+
+// The scenes that must cost what is in view, played without the block-phase copy (a level of
+// 100,000 walls is too large to copy every frame), with their ratio to the floor frame.
+void compareScenes(int frames, const stats& floor) {
+    const struct {
+        const char* name;
+        std::string text;
+    } scenes[] = {{"huge wall: one wall of 10,000 x 10,000 tiles", hugeWallLevel()},
+                  {"100,000 walls of 32 x 32", manyWallsLevel()}};
+    for (const auto& scene : scenes) {
+        const sceneTimes t = playScene(scene.name, scene.text, frames, false);
+        const stats s = summarise(t.step), d = summarise(t.frame);
+        std::printf("%s, %d frames\n", scene.name, frames);
+        std::printf("  step        median %.3f ms  p99 %.3f ms\n", s.median, s.p99);
+        std::printf("  draw+display median %.3f ms  p99 %.3f ms  (%.2f x the floor frame at the "
+                    "median, %.2f x at p99)\n",
+                    d.median, d.p99, d.median / floor.median, d.p99 / floor.p99);
+    }
+}
+
+// 100,000 frames of each scene, with the resident memory at the start, the middle and the end.
+void soakScenes() {
+    constexpr int soakFrames = 100000;
+    const long start = residentKilobytes();
+    long middle = 0;
+    for (int chunk = 0; chunk < 100; ++chunk) {
+        floorFrame(soakFrames / 100);
+        if (chunk == 50)
+            middle = residentKilobytes();
+    }
+    std::printf("soak %-16s %d frames: resident %ld kB at start, %ld kB in the middle, %ld kB "
+                "at the end\n",
+                "floor frame", soakFrames, start, middle, residentKilobytes());
+    playScene("reference level", referenceLevel(), soakFrames, true);
+    playScene("laser room", laserLevel(), soakFrames, true);
+    playScene("mechanism room", creatureLevel(), soakFrames, true);
+    playScene("huge wall", hugeWallLevel(), soakFrames, true);
+    playScene("100,000 walls", manyWallsLevel(), soakFrames, true);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -349,5 +457,9 @@ int main(int argc, char** argv) {
     report(play(
                firLevel(), firFrames, [](int, input::scriptedFrame&) {}, repeatedBursts),
            floor);
+
+    compareScenes(frames, floor);
+    if (argc > 2 && std::string(argv[2]) == "soak")
+        soakScenes();
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 TEST(Camera, EasesTowardsTheHeroWithinTheBounds) {
@@ -143,6 +145,96 @@ TEST_F(RenderedFrame, WallsHeroesAndHearts) {
     // Seven hearts, 16 pixels apart, from x = 16 along y = 460.
     expectCopy(heart, 16, 460, sf::Color::White, "first heart");
     expectCopy(heart, 16 * 7, 460, sf::Color::White, "seventh heart");
+}
+
+TEST_F(RenderedFrame, BackgroundCoversEveryPixelWithOrWithoutViewRecord) {
+    const char* levels[] = {"", "h 5000 -300\n", "v 0 0 4000 4000\n",
+                            "v 0 0 4000 4000\nh 900 900\n"};
+    for (const char* text : levels) {
+        levelHarness play;
+        play.loadText(text);
+        // A colour the background never has: whatever the frame leaves undrawn shows it.
+        screen.clear(sf::Color::Magenta);
+        play.lvl.draw();
+        const sf::Image frame = capture();
+        int undrawn = 0;
+        for (unsigned y = 0; y < 480; ++y)
+            for (unsigned x = 0; x < 640; ++x)
+                undrawn += frame.getPixel(x, y) == sf::Color::Magenta;
+        EXPECT_EQ(undrawn, 0) << '"' << text << '"';
+    }
+}
+
+TEST_F(RenderedFrame, MissingBackgroundImageDrawsNothing) {
+    const sf::Texture saved = img_background;
+    img_background = sf::Texture();
+    levelHarness play;
+    play.loadText("v 0 0 640 480\n");
+    screen.clear(sf::Color::Magenta);
+    play.lvl.draw();
+    const sf::Image frame = capture();
+    img_background = saved;
+    for (const sf::Vector2u at :
+         {sf::Vector2u(0, 0), sf::Vector2u(320, 240), sf::Vector2u(639, 479)})
+        EXPECT_EQ(frame.getPixel(at.x, at.y), sf::Color::Magenta) << at.x << "," << at.y;
+}
+
+// Overlapping walls cover each other in file order, whatever images they use.
+TEST_F(RenderedFrame, LaterWallCoversEarlierOne) {
+    const sf::Image first = img_block1.copyToImage(), second = img_block2.copyToImage();
+    struct Case {
+        const char* text;
+        const sf::Image* expected; // at the tile (32, 0)
+    } cases[] = {
+        // The long wall's second tile is img_block2; the small wall is img_block1.
+        {"v 0 0 640 480\nh 600 400\nb 0 0 64 32\nb 32 0 32 32\n", &first},
+        {"v 0 0 640 480\nh 600 400\nb 32 0 32 32\nb 0 0 64 32\n", &second},
+    };
+    for (const Case& c : cases) {
+        levelHarness play;
+        play.loadText(c.text);
+        play.lvl.draw();
+        const sf::Image frame = capture();
+        // Where the two images differ, the frame must match the expected one exactly (the wall
+        // images are drawn unscaled and unsmoothed).
+        int compared = 0;
+        for (unsigned y = 0; y < 32; ++y) {
+            for (unsigned x = 0; x < 32; ++x) {
+                const sf::Color a = first.getPixel(x, y), b = second.getPixel(x, y);
+                if (a == b || a.a != 255 || b.a != 255)
+                    continue;
+                EXPECT_EQ(frame.getPixel(32 + x, y), c.expected->getPixel(x, y))
+                    << c.text << " at " << x << "," << y;
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 10) << "the two wall images barely differ";
+    }
+}
+
+// Far into a wall of 10,000 x 10,000 tiles, the tiles in view follow the wall's pattern.
+TEST_F(RenderedFrame, HugeWallShowsItsTilesInView) {
+    const sf::Image images[] = {img_block1.copyToImage(), img_block2.copyToImage(),
+                                img_block3.copyToImage(), img_block3.copyToImage()};
+    levelHarness play;
+    play.loadText("v 0 0 320000 320000\nb 0 0 320000 320000\n");
+    play.lvl.view.setCenter(100016, 100000); // window (0, 0) is world (99696, 99760)
+    screen.setView(play.lvl.view);
+    play.lvl.draw();
+    const sf::Image frame = capture();
+    for (int row = 3118; row < 3122; ++row) {
+        const int column = 3116; // world x 99712, window x 16
+        const sf::Image& tile = images[(column * 10000LL + row) % 4];
+        const int left = column * 32 - 99696, top = row * 32 - 99760;
+        int differing = 0;
+        for (unsigned y = 0; y < 32; y += 2)
+            for (unsigned x = 0; x < 32; x += 2) {
+                const sf::Color want = tile.getPixel(x, y), got = frame.getPixel(left + x, top + y);
+                differing += std::abs(got.r - want.r) > 2 || std::abs(got.g - want.g) > 2 ||
+                             std::abs(got.b - want.b) > 2;
+            }
+        EXPECT_EQ(differing, 0) << "tile row " << row;
+    }
 }
 
 } // namespace

@@ -168,6 +168,16 @@ TEST(Loader, FolderOrHugeFileIsRefused) {
     }
 }
 
+TEST(Loader, WithoutViewRecordTheLevelKeepsToItsFirstScreen) {
+    levelHarness play;
+    play.loadText("h 5000 -300\n");
+    EXPECT_EQ(play.lvl.viewLeft, 0);
+    EXPECT_EQ(play.lvl.viewTop, 0);
+    EXPECT_EQ(play.lvl.viewRight, 640);
+    EXPECT_EQ(play.lvl.viewBottom, 480);
+    EXPECT_EQ(play.lvl.view.getSize(), sf::Vector2f(640, 480));
+}
+
 TEST(Loader, LaterExitWins) {
     levelHarness play;
     play.loadText("e 0 0 10 10\ne 100 200 32 32\n");

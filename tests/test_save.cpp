@@ -130,23 +130,32 @@ TEST(Sauvegarde, AbsentNamesLeaveTheFileUntouched) {
     expectOnlyTheStore(dir);
 }
 
-TEST(Sauvegarde, RefusesNamesThatTheFileCouldNotGiveBack) {
+TEST(Sauvegarde, RefusesNamesWithALineFeedKeepsCarriageReturns) {
     scratchDir dir;
     dir.write(storePath, "anna\n2\n");
     sauvegarde store(storePath);
-    for (const char* name : {"two\nlines", "trailing\n", "\n", "carriage\rreturn", "end\r"})
+    for (const char* name : {"two\nlines", "trailing\n", "\n"})
         store.newProfile(name);
     EXPECT_EQ(store.records.size(), 1u);
-    EXPECT_FALSE(store.existProfile("two\nlines"));
     EXPECT_EQ(dir.read(storePath), "anna\n2\n");
+
+    for (const char* name : {"carriage\rreturn", "end\r", "\r"})
+        store.newProfile(name);
+    store.setLevel("end\r", 5);
+    EXPECT_EQ(dir.read(storePath), "anna\n2\ncarriage\rreturn\n0\nend\r\n5\n\r\n0\n");
+    const sauvegarde again(storePath);
+    EXPECT_EQ(recordsOf(again), recordsOf(store));
 }
 
 TEST(Sauvegarde, AnUnwritableFolderKeepsChangesInMemoryUntilTheNextWrite) {
     scratchDir dir;
     sauvegarde store(storePath); // no "sav" folder: nothing can be written
+    testing::internal::CaptureStderr();
     store.newProfile("anna");
     store.newProfile("bob");
     store.setLevel("anna", 4);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("sav/gameSav: cannot be written"),
+              std::string::npos);
     EXPECT_EQ(store.getLevel("anna"), 4);
     EXPECT_FALSE(fs::exists("sav"));
 
@@ -155,21 +164,60 @@ TEST(Sauvegarde, AnUnwritableFolderKeepsChangesInMemoryUntilTheNextWrite) {
     EXPECT_EQ(dir.read(storePath), "anna\n4\nbob\n1\n");
 }
 
-// A full disk while the new content is written: the old file must survive whole.
-TEST(Sauvegarde, AFailedWriteNeverReplacesTheStore) {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "needs /dev/full to fill the disk";
-    scratchDir dir;
-    dir.write(storePath, "anna\n2\nbob\n3\n");
-    sauvegarde store(storePath);
-    fs::create_symlink("/dev/full", "sav/gameSav.tmp");
-    store.newProfile("carl");
-    EXPECT_EQ(dir.read(storePath), "anna\n2\nbob\n3\n");
-    EXPECT_EQ(store.getLevel("carl"), 0);
+// Where no temporary file can be made or filled, the store is written in place as it always was:
+// progress is never dropped for want of a second copy.
+TEST(Sauvegarde, NoTemporaryFileMeansAWriteInPlace) {
+    struct Case {
+        const char* name;
+        void (*block)(); // makes the temporary file impossible
+    } cases[] = {
+        {"a folder where it would go", [] { fs::create_directories("sav/gameSav.tmp/x"); }},
+        {"a full disk", [] { fs::create_symlink("/dev/full", "sav/gameSav.tmp"); }},
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.name) == "a full disk" && !fs::exists("/dev/full"))
+            continue;
+        scratchDir dir;
+        dir.write(storePath, "anna\n2\nbob\n3\n");
+        sauvegarde store(storePath);
+        c.block();
+        testing::internal::CaptureStderr();
+        store.newProfile("carl");
+        store.deleteProfile("bob");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name;
+        EXPECT_EQ(dir.read(storePath), "anna\n2\ncarl\n0\n") << c.name;
+    }
+}
 
-    // The failed temporary file is cleared away; the next change carries the earlier one.
-    store.deleteProfile("bob");
-    EXPECT_EQ(dir.read(storePath), "anna\n2\ncarl\n0\n");
+TEST(Sauvegarde, ALinkStaysALinkAndItsTargetGetsTheContent) {
+    scratchDir dir;
+    dir.write("profiles/store", "anna\n2\n");
+    fs::create_directory("sav");
+    std::error_code error;
+    fs::create_symlink("../profiles/store", storePath, error);
+    if (error)
+        GTEST_SKIP() << "no symbolic links here: " << error.message();
+    sauvegarde store(storePath);
+    store.setLevel("anna", 3);
+    EXPECT_TRUE(fs::is_symlink(storePath));
+    EXPECT_EQ(fs::read_symlink(storePath), "../profiles/store");
+    EXPECT_EQ(dir.read("profiles/store"), "anna\n3\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator("profiles"), fs::directory_iterator()), 1);
+}
+
+TEST(Sauvegarde, AReadOnlyFileIsLeftAsItIs) {
+    scratchDir dir;
+    dir.write(storePath, "anna\n2\n");
+    fs::permissions(storePath,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    sauvegarde store(storePath);
+    testing::internal::CaptureStderr();
+    store.setLevel("anna", 3);
+    store.newProfile("bob");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("read-only"), std::string::npos);
+    EXPECT_EQ(store.getLevel("anna"), 3);
+    EXPECT_EQ(dir.read(storePath), "anna\n2\n");
+    EXPECT_EQ(fs::status(storePath).permissions() & fs::perms::owner_write, fs::perms::none);
     expectOnlyTheStore(dir);
 }
 

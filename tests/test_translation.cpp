@@ -41,32 +41,41 @@ TEST(ReadLanguageFile, PairsOfLinesAsWritten) {
     std::locale::global(previous);
 }
 
-TEST(ReadLanguageFile, InvalidUtf8EndsTheReadingAndKeepsTheEarlierPairs) {
-    struct Case {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
-        {"stray continuation byte", "\x80"},      {"byte never used", "\xff"},
-        {"overlong slash", "\xc0\xaf"},           {"overlong three-byte form", "\xe0\x80\xaf"},
-        {"lead byte before plain text", "\xc3("}, {"surrogate half", "\xed\xa0\x80"},
-        {"above U+10FFFF", "\xf4\x90\x80\x80"},   {"sequence cut short", "\xe2\x82"},
+TEST(ReadLanguageFile, InvalidUtf8EndsTheReadingAfterItsPairDecodedUpToTheBadByte) {
+    const std::string sequences[] = {
+        "\x80",             // stray continuation byte
+        "\xff",             // byte never used
+        "\xc0\xaf",         // overlong slash
+        "\xe0\x80\xaf",     // overlong three-byte form
+        "\xc3(",            // lead byte before plain text
+        "\xed\xa0\x80",     // surrogate half
+        "\xf4\x90\x80\x80", // above U+10FFFF
+        "\xe2\x82",         // sequence cut short
     };
-    for (const Case& c : cases) {
-        for (const bool inKey : {true, false}) {
+    for (const std::string& bad : sequences) {
+        struct Case {
+            const char* where;
+            std::string content;
+            translationTable expected;
+        } cases[] = {
+            {"in a text",
+             "a\n1\nb\nx\xc3\xa9" + bad + "y\nc\n3\n",
+             {{L"a", L"1"}, {L"b", L"x\u00e9"}}},
+            {"first in a text", "a\n1\nb\n" + bad + "y\nc\n3\n", {{L"a", L"1"}, {L"b", L""}}},
+            {"in a key", "a\n1\nx" + bad + "y\n2\nc\n3\n", {{L"a", L"1"}, {L"x", L""}}},
+            {"in a key that exists", "a\n1\na" + bad + "\n2\n", {{L"a", L""}}},
+            {"first in a key", "a\n1\n" + bad + "y\n2\nc\n3\n", {{L"a", L"1"}}},
+            {"cut by the end of the file", "a\n1\nb\nz" + bad, {{L"a", L"1"}, {L"b", L"z"}}},
+        };
+        for (const Case& c : cases) {
             scratchDir dir;
-            const std::string bad = "x" + c.bytes + "y";
-            dir.write("lang", "a\n1\n" + (inKey ? bad + "\n2\n" : "b\n" + bad + "\n") + "c\n3\n");
+            dir.write("lang", c.content);
             translationTable table;
             readLanguageFile("lang", table);
-            EXPECT_EQ(table, (translationTable{{L"a", L"1"}}))
-                << c.what << (inKey ? " in a key" : " in a text");
+            EXPECT_EQ(table, c.expected)
+                << c.where << " with bytes " << testing::PrintToString(bad);
         }
     }
-    scratchDir dir;
-    dir.write("lang", "a\n1\nb\n\xe2\x82");
-    translationTable table;
-    readLanguageFile("lang", table);
-    EXPECT_EQ(table, (translationTable{{L"a", L"1"}})) << "sequence cut by the end of the file";
 }
 
 TEST(ReadLanguageFile, MissingFileChangesNothing) {

@@ -26,6 +26,7 @@
 #include "objects/staticMiroir.h"
 #include "objects/teleporter.h"
 #include "objects/textpopup.h"
+#include "render/wallGrid.h"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -81,6 +82,7 @@ class level {
     int cameraX = 0;     // camera centre, world pixels
     int cameraY = 0;
     bool smoothCamera = true;    // eases towards the hero; teleporters switch it off
+    bool fixedCamera = false;    // the level tools place the camera themselves and want no hearts
     int frameCount = 0;          // frames stepped; drives the arcs' duty cycle
     int deadFrames = 0;          // frames that started with no hero
     std::list<sf::Sound> sounds; // one-shot sounds, newest first; stopped ones are dropped
@@ -91,6 +93,7 @@ class level {
     int viewBottom = 0;
     std::vector<sf::Vertex> beamVertices; // triangles of the last traced beam, drawn additively
     int laserCalls = 0;                   // beam segments of the last trace
+    wallGrid wallCells; // where the walls lie, so drawing visits only those in view
     // Text boxes asked for by the scripted sequences, by type. The drawing pass opens them at the
     // box layer, so that the still picture under them is the frame being drawn.
     std::vector<int> textpopupRequests;

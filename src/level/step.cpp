@@ -162,7 +162,7 @@ void level::stepHeroes() {
 
 void level::removeDeadHero(int index) {
     const hero& h = heroes[index];
-    particules.push_front(particuleDead(static_cast<int>(h.x), static_cast<int>(h.y)));
+    particules.push_front(particuleDead(toPixel(h.x), toPixel(h.y)));
     heroes.erase(heroes.begin() + index);
     --heroCount;
     if (currentHero == index)

@@ -3,6 +3,9 @@
 #include "render/wallBatch.h"
 #include "shell/ressources.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr int tileSize = 32;
 
@@ -46,14 +49,25 @@ void block::addTo(wallBatch& batch) const {
         batch.add(*sprite.getTexture(), sprite.getPosition(), sprite.getScale());
         return;
     }
-    const int left = static_cast<int>(rect.x1);
-    const int top = static_cast<int>(rect.y1);
-    int counter = 0;
-    for (int i = 0; i < tilesX; ++i) {
-        for (int j = 0; j < tilesY; ++j) {
+    const float left = rect.x1;
+    const float top = rect.y1;
+    // Only the tiles in view are visited: a wall thousands of tiles wide costs what it shows.
+    int firstColumn = 0, lastColumn = tilesX - 1, firstRow = 0, lastRow = tilesY - 1;
+    if (const sf::FloatRect* area = batch.cullingArea()) {
+        const auto tileIndex = [](double offset) {
+            return static_cast<int>(std::max(-1.0, std::min(2e9, std::floor(offset / tileSize))));
+        };
+        firstColumn = std::max(firstColumn, tileIndex(area->left - left));
+        lastColumn = std::min(lastColumn, tileIndex(area->left + area->width - left));
+        firstRow = std::max(firstRow, tileIndex(area->top - top));
+        lastRow = std::min(lastRow, tileIndex(area->top + area->height - top));
+    }
+    for (int i = firstColumn; i <= lastColumn; ++i) {
+        for (int j = firstRow; j <= lastRow; ++j) {
+            // The pattern runs down each column and on into the next.
+            const int counter = static_cast<int>((static_cast<long long>(i) * tilesY + j) % 4);
             batch.add(*tilePattern[counter], sf::Vector2f(left + tileSize * i, top + tileSize * j),
                       {1, 1});
-            counter = (counter + 1) % 4;
         }
     }
 }

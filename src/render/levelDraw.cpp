@@ -70,6 +70,11 @@ void level::draw() {
 }
 
 void level::drawCamera() {
+    if (fixedCamera) {
+        view.setCenter(static_cast<float>(cameraX), static_cast<float>(cameraY));
+        screen.setView(view);
+        return;
+    }
     if (heroes.empty())
         return;
     const rectangle& r = heroes[currentHero].rect;
@@ -92,7 +97,9 @@ void level::drawBackground() {
     if (woodLayers > 0)
         img_arbre_texture.setRepeated(true);
     const sf::Texture* tile = woodLayers > 0 ? &img_arbre_texture : background.getTexture();
-    if (!tile)
+    // An empty image draws nothing, as every sprite of one does; a texture rectangle alone would
+    // paint the view white.
+    if (!tile || tile->getSize().x == 0 || tile->getSize().y == 0)
         return;
     // One repeated-texture sprite paints the same picture as a tile every period.
     const int period = woodLayers > 0 ? woodPeriod : backgroundPeriod;
@@ -113,8 +120,8 @@ void level::drawBlocks() {
     batch.clear();
     const sf::View& v = screen.getView();
     batch.setCulling(sf::FloatRect(v.getCenter() - v.getSize() / 2.f, v.getSize()));
-    for (const block& b : blocks)
-        b.addTo(batch);
+    for (const int i : wallCells.near(blocks, *batch.cullingArea()))
+        blocks[i].addTo(batch);
     batch.draw(screen);
 }
 
@@ -165,7 +172,7 @@ void level::drawParticules() {
 }
 
 void level::drawHearts() {
-    if (heroes.empty())
+    if (heroes.empty() || fixedCamera)
         return;
     sf::Sprite heart(img_coeur);
     const int health = heroes[currentHero].health;

@@ -1,5 +1,71 @@
 #include "render/wallBatch.h"
 
+#include <SFML/Graphics/Image.hpp>
+
+#include <algorithm>
+
+namespace {
+
+// The images of all batches side by side in one texture, each at its own x offset.
+struct atlas {
+    struct slot {
+        const sf::Texture* source;
+        sf::Vector2u size;   // when laid out
+        unsigned int handle; // a change means the image was reloaded
+        float offset;        // x of the image in the atlas, pixels
+    };
+    std::vector<slot> slots;
+    sf::Texture texture;
+    bool stale = true;
+
+    // The slot of `source`, added at the right end when new; its offset never changes.
+    const slot& find(const sf::Texture& source) {
+        for (slot& s : slots) {
+            if (s.source != &source)
+                continue;
+            if (s.handle != source.getNativeHandle())
+                stale = true;
+            if (s.size == source.getSize())
+                return s;
+            // Reloaded at another size: lay the atlas out afresh (quads already added this
+            // frame may show the wrong image, once).
+            slots.clear();
+            break;
+        }
+        const float offset = slots.empty() ? 0 : slots.back().offset + slots.back().size.x;
+        slots.push_back({&source, source.getSize(), source.getNativeHandle(), offset});
+        stale = true;
+        return slots.back();
+    }
+
+    const sf::Texture& current() {
+        if (!stale)
+            return texture;
+        unsigned int width = 0, height = 0;
+        for (slot& s : slots) {
+            s.handle = s.source->getNativeHandle();
+            width = std::max(width, static_cast<unsigned int>(s.offset) + s.size.x);
+            height = std::max(height, s.size.y);
+        }
+        sf::Image strip;
+        strip.create(width, height, sf::Color::Transparent);
+        for (const slot& s : slots) {
+            if (s.size.x > 0 && s.size.y > 0)
+                strip.copy(s.source->copyToImage(), static_cast<unsigned int>(s.offset), 0);
+        }
+        texture.loadFromImage(strip);
+        stale = false;
+        return texture;
+    }
+};
+
+atlas& sharedAtlas() {
+    static atlas instance;
+    return instance;
+}
+
+} // namespace
+
 void wallBatch::add(const sf::Texture& texture, sf::Vector2f position, sf::Vector2f scale) {
     const sf::Vector2u size = texture.getSize();
     if (size.x == 0 || size.y == 0)
@@ -7,40 +73,18 @@ void wallBatch::add(const sf::Texture& texture, sf::Vector2f position, sf::Vecto
     const float w = size.x * scale.x, h = size.y * scale.y;
     if (culling && !cull.intersects(sf::FloatRect(position.x, position.y, w, h)))
         return;
-    group* target = nullptr;
-    for (group& g : groups) {
-        if (g.texture == &texture)
-            target = &g;
-    }
-    if (!target) {
-        groups.push_back({&texture, {}});
-        target = &groups.back();
-    }
+    const float u = sharedAtlas().find(texture).offset;
     const float tw = static_cast<float>(size.x), th = static_cast<float>(size.y);
     const float x = position.x, y = position.y;
     // Two triangles per quad: the vertex array then needs no primitive restart.
     const sf::Vertex corners[6] = {
-        {{x, y}, {0, 0}}, {{x + w, y}, {tw, 0}},      {{x + w, y + h}, {tw, th}},
-        {{x, y}, {0, 0}}, {{x + w, y + h}, {tw, th}}, {{x, y + h}, {0, th}},
+        {{x, y}, {u, 0}}, {{x + w, y}, {u + tw, 0}},      {{x + w, y + h}, {u + tw, th}},
+        {{x, y}, {u, 0}}, {{x + w, y + h}, {u + tw, th}}, {{x, y + h}, {u, th}},
     };
-    target->vertices.insert(target->vertices.end(), corners, corners + 6);
+    vertices.insert(vertices.end(), corners, corners + 6);
 }
 
 void wallBatch::draw(sf::RenderTarget& target) const {
-    for (const group& g : groups) {
-        if (!g.vertices.empty())
-            target.draw(g.vertices.data(), g.vertices.size(), sf::Triangles, g.texture);
-    }
-}
-
-void wallBatch::clear() {
-    for (group& g : groups)
-        g.vertices.clear();
-}
-
-std::size_t wallBatch::quadCount() const {
-    std::size_t n = 0;
-    for (const group& g : groups)
-        n += g.vertices.size() / 6;
-    return n;
+    if (!vertices.empty())
+        target.draw(vertices.data(), vertices.size(), sf::Triangles, &sharedAtlas().current());
 }

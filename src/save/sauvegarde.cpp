@@ -4,6 +4,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <system_error>
 
 namespace {
@@ -32,8 +33,9 @@ int parseLevel(const std::string& line) {
     return value > INT_MAX ? 0 : static_cast<int>(value);
 }
 
+// A line feed would split the name over two records; a carriage return reads back as it is.
 bool holdsLineBreak(const std::string& name) {
-    return name.find_first_of("\n\r") != std::string::npos;
+    return name.find('\n') != std::string::npos;
 }
 
 template <typename Records> auto firstNamed(Records& records, const std::string& name) {
@@ -54,28 +56,76 @@ sauvegarde::sauvegarde(std::string path) : path(std::move(path)) {
     }
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// `opened` tells whether the file was created or truncated, even when writing then failed.
+bool writeWhole(const fs::path& file, const std::string& text, bool& opened) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    opened = static_cast<bool>(out);
+    if (!out)
+        return false;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    out.close();
+    return !out.fail();
+}
+
+// The file a write to `path` lands in: a symbolic link is followed (to a bounded depth, as the
+// system does), so that replacing the file keeps the link and updates what it points to.
+fs::path linkTarget(fs::path path) {
+    std::error_code error;
+    for (int depth = 0; depth < 40 && fs::is_symlink(path, error); ++depth) {
+        const fs::path next = fs::read_symlink(path, error);
+        if (error)
+            break;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+bool readOnly(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error || !fs::exists(status))
+        return false;
+    const fs::perms writable =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (status.permissions() & writable) == fs::perms::none;
+}
+
+} // namespace
+
 void sauvegarde::sync() {
     std::string text;
     for (const saveRecord& record : records)
         text += record.name + '\n' + std::to_string(record.level) + '\n';
 
-    const std::string temporary = path + ".tmp";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    out.close();
-    std::error_code ignored;
-    if (out.fail()) {
-        std::filesystem::remove(temporary, ignored);
+    const fs::path target = linkTarget(path);
+    // Read-only means the player wants it kept: a rename would replace it all the same.
+    if (readOnly(target)) {
+        std::cerr << path << ": read-only, not saved" << std::endl;
         return;
     }
-    // Replaces an existing file in one step on Linux and on Windows (MoveFileExW there).
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error)
-        std::filesystem::remove(temporary, ignored);
+    // The new content goes to a temporary file beside the target that then replaces it in one
+    // rename (MoveFileExW on Windows), so a crash half way leaves the old file.
+    fs::path temporary = target;
+    temporary += ".tmp";
+    bool opened = false;
+    if (writeWhole(temporary, text, opened)) {
+        std::error_code error;
+        fs::rename(temporary, target, error);
+        if (!error)
+            return;
+    }
+    std::error_code ignored;
+    if (opened)
+        fs::remove(temporary, ignored);
+    // No temporary file possible (a folder only the file itself may be written in, a disk too
+    // full for a second copy): writing in place still keeps the progress.
+    if (!writeWhole(target, text, opened))
+        std::cerr << path << ": cannot be written, progress not saved" << std::endl;
 }
 
 bool sauvegarde::existProfile(std::string name) const {

@@ -18,14 +18,15 @@ class sauvegarde {
   public:
     explicit sauvegarde(std::string path);
 
-    // Rewrites the file from the records. The new content goes to a temporary file beside it
-    // that then replaces the file in one rename, so a crash or a full disk leaves the old file.
+    // Rewrites the file from the records, through a temporary file beside it and one rename
+    // when possible, in place otherwise; a symbolic link stays a link, a read-only file is left
+    // as it is. A write that fails is reported on stderr.
     void sync();
 
     // Each of these acts on the first record of that name, byte for byte.
     bool existProfile(std::string name) const;
-    // Appends the name at level 0 even if it exists. A name holding a line feed or a carriage
-    // return is refused: the file could not give it back as it was.
+    // Appends the name at level 0 even if it exists. A name holding a line feed is refused: the
+    // file could not give it back as it was.
     void newProfile(std::string name);
     void deleteProfile(std::string name);
     // Never creates a record; an absent name changes nothing and writes nothing.

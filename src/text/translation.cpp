@@ -52,7 +52,8 @@ std::size_t sequenceLength(const std::string& bytes, std::size_t at, std::size_t
     return length;
 }
 
-// Decodes bytes [begin, end) into the platform's wide string; false on invalid UTF-8.
+// Decodes bytes [begin, end) into the platform's wide string; false on invalid UTF-8, with `out`
+// holding what came before it.
 bool decodeLine(const std::string& bytes, std::size_t begin, std::size_t end, std::wstring& out) {
     out.clear();
     for (std::size_t at = begin; at < end;) {
@@ -101,13 +102,19 @@ void readLanguageFile(const std::string& path, translationTable& table) {
 
     std::size_t at = 0, begin = 0, end = 0;
     std::wstring key, text;
+    // An invalid sequence ends the reading as a failed line read would: what was decoded before
+    // it still counts, so a text keeps its start and a key its empty text.
     while (nextLine(bytes, at, begin, end)) {
-        if (!decodeLine(bytes, begin, end, key))
+        if (!decodeLine(bytes, begin, end, key)) {
+            if (!key.empty())
+                table[key] = std::wstring();
             return;
+        }
         text.clear();
-        if (nextLine(bytes, at, begin, end) && !decodeLine(bytes, begin, end, text))
-            return;
+        const bool whole = !nextLine(bytes, at, begin, end) || decodeLine(bytes, begin, end, text);
         table[key] = text;
+        if (!whole)
+            return;
     }
 }
 

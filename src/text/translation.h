@@ -21,7 +21,8 @@ void traductionLoad(std::string path);
 // Reads a language file (a key line, then its text line, and so on) into `table`, decoding UTF-8
 // whatever the process locale. A later duplicate key wins; a key on the last line gets an empty
 // text; lines are kept exactly, a carriage return included. An invalid UTF-8 sequence ends the
-// reading: the pairs before its pair are kept.
+// reading: the pairs before it are kept, and so is its own pair, decoded up to the bad byte (a
+// key cut there gets an empty text).
 void readLanguageFile(const std::string& path, translationTable& table);
 
 // The language file of a language number: 0 French, 1 English, 2 German; "" for any other.
