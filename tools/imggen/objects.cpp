@@ -281,26 +281,44 @@ canvas arrowLauncher() {
     return c;
 }
 
-// The spikes: a row of three steel teeth on a carrier bar, the bar's base along x = 0 centred
-// on y = 8; the middle tooth is the longest and points at (32, 8). Hard-edged like the sprites.
+// The spikes: two steel teeth side by side on a base plate, the plate along x = 0 centred on
+// y = 8, every tooth pointing to the right edge. The teeth overlap at their roots so the row
+// reads as one edge of points; each is lit on its upper flank, its lower flank in shadow.
 canvas pic() {
-    canvas c(32, 16);
-    for (int tooth = 0; tooth < 3; ++tooth) {
-        const float top = 0.5f + tooth * 5, bottom = top + 5, mid = (top + bottom) / 2;
-        const float point = tooth == 1 ? 32 : 26;
-        const std::vector<vec2> shape = {{17, top}, {point, mid}, {17, bottom}};
-        for (int y = 0; y < 16; ++y)
-            for (int x = 17; x < 32; ++x) {
-                float d = sdPolygon({x + 0.5f, y + 0.5f}, shape);
-                if (d > 0.5f)
+    const int w = 32, h = 16;
+    canvas c(w, h);
+    canvas teeth(w, h);
+    const int count = 2;
+    const float rootX = 16, tipX = 31.5f, pitch = 8, halfRoot = 4.2f;
+    for (int tooth = 0; tooth < count; ++tooth) {
+        const float mid = pitch / 2 + tooth * pitch;
+        const std::vector<vec2> shape = {
+            {rootX, mid - halfRoot}, {tipX, mid}, {rootX, mid + halfRoot}};
+        for (int y = 0; y < h; ++y)
+            for (int x = int(rootX); x < w; ++x) {
+                const vec2 p{x + 0.5f, y + 0.5f};
+                if (sdPolygon(p, shape) > 0)
                     continue;
-                rgba col = y + 0.5f < mid ? pal::stone6 : pal::stone4; // lit upper flank
-                if (d > -0.6f && x < 30)
-                    col = pal::ink;
-                c.at(x, y) = col;
+                rgba col = p.y < mid ? pal::stone5 : pal::stone2;
+                if (x >= 27 && p.y < mid + 0.5f)
+                    col = pal::stone6; // honed points
+                teeth.at(x, y) = col;
             }
     }
-    stoneSlab(c, {0, 1, 19, 15}, 1, 313);
+    outline(teeth, pal::ink);
+    c.draw(teeth, 0, 0);
+    // The plate: dark steel with an amber warning stripe, bolted at both ends.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 19; ++x) {
+            rgba col = y < 3 ? pal::stone4 : pal::stone2;
+            if (x >= 8 && x <= 11)
+                col = ((x + y) / 2) % 2 ? pal::amber : pal::ink;
+            if (x == 18 || x == 0 || y == 0 || y == h - 1)
+                col = pal::ink;
+            c.at(x, y) = col;
+        }
+    for (int y : {3, 12})
+        c.at(15, y) = pal::gold;
     return c;
 }
 
