@@ -533,34 +533,52 @@ canvas directionnelles() {
 // ---- The end ---------------------------------------------------------------------------------
 
 // A parchment panel; the game writes the closing lines on it from 25 pixels in.
+// The closing panel, drawn like the sprites: a bronze frame in flat bands lit from the upper
+// left, a flat cream page with a thin ruled border, and a sprig of the great tree, outlined.
 canvas endPanel() {
     const int w = 400, h = 340;
     canvas c(w, h);
-    plaque(c, {0, 0, w, h}, 18, 8);
-    // Foxing and a warm vignette on the paper.
-    for (int y = 9; y < h - 9; ++y)
-        for (int x = 9; x < w - 9; ++x) {
-            float stain = fbm(x / 40.f, y / 40.f, 4, 1301);
-            float edge = std::min(std::min(x - 9, y - 9), std::min(w - 10 - x, h - 10 - y));
-            float k =
-                0.12f * smoothstep(0.55f, 0.8f, stain) + 0.25f * (1 - smoothstep(0, 22, edge));
-            c.put(x, y, pal::bark3, k);
+    const vec2 centre{w / 2.f, h / 2.f}, half{w / 2.f, h / 2.f};
+    auto outer = [=](vec2 p) { return sdBox(p, centre, half, 18); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const vec2 p{x + 0.5f, y + 0.5f};
+            const float d = outer(p);
+            if (d >= 0)
+                continue;
+            rgba col = pal::ink;
+            if (d < -1.5f && d >= -8) {
+                // The frame: its upper and left sides face the light.
+                const bool upperLeft = (x < 12 || y < 12) && x + y < w;
+                col = upperLeft ? pal::gold : pal::amber;
+                if (d > -3.5f)
+                    col = upperLeft ? pal::glow : pal::ember; // the outer bevel
+            } else if (d < -9) {
+                col = rgb8(250, 236, 206);
+                // A ruled border a little inside the frame.
+                if (d <= -16 && d > -17)
+                    col = pal::bark4;
+            }
+            c.at(x, y) = col;
         }
-    // A sprig of the great tree in the lower right corner.
-    for (int i = 0; i < 7; ++i) {
-        float t = i / 6.f;
-        vec2 at{w - 60 + 34 * t, h - 28 - 24 * t};
-        float a = -0.6f + (i % 2 ? 0.9f : -0.9f);
-        vec2 tip = at + vec2{std::cos(a), std::sin(a)} * 12;
+    // A sprig of the great tree in the lower right corner: a twig with leaves on both sides.
+    canvas sprig(w, h);
+    const vec2 from{w - 64.f, h - 26.f}, to{w - 22.f, h - 56.f};
+    for (int i = 0; i < 6; ++i) {
+        const float t = (i + 0.5f) / 6;
+        const vec2 at = from + (to - from) * t;
+        const float a = -0.6f + (i % 2 ? 1.0f : -1.0f);
+        const vec2 tip = at + vec2{std::cos(a), std::sin(a)} * 11;
         fill(
-            c, [=](vec2 p) { return sdSegment(p, at, tip, 2.6f); }, withAlpha(pal::moss2, 0.8f));
+            sprig, [=](vec2 p) { return sdSegment(p, at, tip, 2.4f); },
+            [=](vec2 p) { return p.y < (at.y + tip.y) / 2 ? pal::moss3 : pal::moss2; });
     }
     fill(
-        c,
-        [=](vec2 p) {
-            return sdSegment(p, {w - 62.f, h - 26.f}, {w - 22.f, h - 54.f}, 1.1f);
-        },
-        withAlpha(pal::bark2, 0.9f));
+        sprig, [=](vec2 p) { return sdSegment(p, from, to, 1.2f); }, pal::bark2);
+    for (rgba& px : sprig.px)
+        px.a = px.a >= 0.5f ? 1 : 0;
+    outline(sprig, pal::ink);
+    c.draw(sprig, 0, 0);
     return c;
 }
 
@@ -609,7 +627,7 @@ std::vector<artwork> screenArt() {
         {"img/img_deutschFlag.png", deutschFlag},
         {"img/img_space.png", space},
         {"img/img_toucheDirectionnelles.png", directionnelles},
-        {"img/img_endPanel.png", styled<endPanel>},
+        {"img/img_endPanel.png", endPanel},
         {"img/img_credit.png", styled<credit>},
     };
 }
