@@ -2,10 +2,10 @@
 // Run from a game folder under a display: the walls and sprites need their textures.
 #include "fuzz_support.h"
 #include "level/level.h"
-#include "shell/game.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
+#include "shell/window.h"
 
 namespace {
 input::scriptedSource script;

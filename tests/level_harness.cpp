@@ -1,14 +1,12 @@
 #include "level_harness.h"
 
+#include "level/run.h"
 #include "shell/ressources.h"
 #include "shell/window.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
 
 levelHarness::levelHarness() {
     spacepressed = false;
@@ -62,50 +60,5 @@ void ensureWindow() {
 }
 
 std::vector<input::scriptedFrame> readRun(const std::string& path, std::string& error) {
-    static const std::map<std::string, sf::Keyboard::Key> names = {{"Left", sf::Keyboard::Left},
-                                                                   {"Right", sf::Keyboard::Right},
-                                                                   {"Up", sf::Keyboard::Up},
-                                                                   {"Space", sf::Keyboard::Space},
-                                                                   {"R", sf::Keyboard::R}};
-    std::vector<input::scriptedFrame> run;
-    std::ifstream file(path);
-    if (!file)
-        error = "cannot open " + path;
-    std::string text;
-    int lineNumber = 0;
-    while (std::getline(file, text)) {
-        ++lineNumber;
-        text = text.substr(0, text.find('#'));
-        std::istringstream words(text);
-        int count = 0;
-        if (!(words >> count))
-            continue;
-        input::scriptedFrame frame;
-        std::string key;
-        while (words >> key) {
-            if (key == "-")
-                continue;
-            const auto found = names.find(key);
-            if (found == names.end()) {
-                error = path + ":" + std::to_string(lineNumber) + ": unknown key " + key;
-                continue;
-            }
-            frame.held.insert(found->second);
-        }
-        for (int i = 0; i < count; ++i)
-            run.push_back(frame);
-    }
-    std::set<sf::Keyboard::Key> before;
-    for (input::scriptedFrame& frame : run) {
-        for (sf::Keyboard::Key key : frame.held) {
-            if (!before.count(key))
-                frame.events.push_back(input::keyPressed(key));
-        }
-        for (sf::Keyboard::Key key : before) {
-            if (!frame.held.count(key))
-                frame.events.push_back(input::keyReleased(key));
-        }
-        before = frame.held;
-    }
-    return run;
+    return run::read(path, error);
 }

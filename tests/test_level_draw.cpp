@@ -78,7 +78,7 @@ TEST(Background, FirstTileFollowsTheParallax) {
     } cases[] = {
         {1000, 24, 320, 666},                         // 374 mod 24 = 14
         {0, 24, 320, -320},      {240, 24, 240, -17}, // 89 mod 24 = 17
-        {-1000, 24, 320, -1306}, // -374 mod 24 = -14: the remainder keeps its sign
+        {-1000, 24, 320, -1330}, // -374 mod 24 = 10: the tiles still cover the view's edge
         {1000, 340, 320, 646},
     };
     for (const Case& c : cases)

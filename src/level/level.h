@@ -82,6 +82,7 @@ class level {
     int cameraX = 0;     // camera centre, world pixels
     int cameraY = 0;
     bool smoothCamera = true;    // eases towards the hero; teleporters switch it off
+    bool fixedCamera = false;    // the level tools place the camera themselves and want no hearts
     int frameCount = 0;          // frames stepped; drives the arcs' duty cycle
     int deadFrames = 0;          // frames that started with no hero
     std::list<sf::Sound> sounds; // one-shot sounds, newest first; stopped ones are dropped

@@ -1,3 +1,5 @@
+#include "level/loader.h"
+
 #include "level/level.h"
 
 #include "level/parsing.h"
@@ -183,7 +185,31 @@ const std::unordered_map<std::string, record>& records() {
     return table;
 }
 
+const char* const outOfRange = "value out of range, record skipped";
+
 } // namespace
+
+std::string loadRecord(level& l, const std::vector<std::string>& words) {
+    if (words.empty())
+        return "an empty line";
+    const auto found = records().find(words[0]);
+    if (found == records().end())
+        return "unknown record \"" + words[0] + "\"; the game skips this line";
+    const fields f{words};
+    if (f.count() < found->second.fieldCount) {
+        return "\"" + words[0] + "\" needs " + std::to_string(found->second.fieldCount) +
+               " fields, this line has " + std::to_string(f.count()) + "; the game skips it";
+    }
+    if (!valuesInRange(words))
+        return outOfRange;
+    found->second.build(l, f);
+    return "";
+}
+
+std::size_t recordFieldCount(const std::string& key) {
+    const auto found = records().find(key);
+    return found == records().end() ? 0 : found->second.fieldCount;
+}
 
 void level::loadFromFile(std::string path) {
     // Binary: both programs then read a level byte for byte alike (a carriage return stays a
@@ -212,18 +238,11 @@ void level::loadFromFile(std::string path) {
             const std::vector<std::string> words = splitString(text);
             if (words.empty())
                 continue;
-            const auto found = records().find(words[0]);
-            if (found == records().end())
-                continue;
-            const fields f{words};
-            if (f.count() < found->second.fieldCount)
-                continue;
-            if (!valuesInRange(words)) {
-                std::cerr << path << ":" << lineNumber << ": value out of range, record skipped"
-                          << std::endl;
-                continue;
-            }
-            found->second.build(*this, f);
+            // Unknown keys and short records are the format's own way to skip a line; only a
+            // value out of range is worth a word.
+            const std::string skipped = loadRecord(*this, words);
+            if (skipped == outOfRange)
+                std::cerr << path << ":" << lineNumber << ": " << skipped << std::endl;
         }
     }
     background.setTexture(img_background, true);

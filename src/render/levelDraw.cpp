@@ -43,7 +43,12 @@ int clampCamera(int camera, int low, int high, int half) {
 
 long long backgroundFirstTile(int camera, int period, int half) {
     const long long n = toPixel(camera / parallaxDivisor);
-    return static_cast<long long>(camera) - n % period - half; // % keeps the sign of n
+    // A negative remainder would start the tiles inside the view and leave a strip undrawn at
+    // its edge; one period further out shows the same picture.
+    long long offset = n % period;
+    if (offset < 0)
+        offset += period;
+    return static_cast<long long>(camera) - offset - half;
 }
 
 void level::draw() {
@@ -70,6 +75,11 @@ void level::draw() {
 }
 
 void level::drawCamera() {
+    if (fixedCamera) {
+        view.setCenter(static_cast<float>(cameraX), static_cast<float>(cameraY));
+        screen.setView(view);
+        return;
+    }
     if (heroes.empty())
         return;
     const rectangle& r = heroes[currentHero].rect;
@@ -167,7 +177,7 @@ void level::drawParticules() {
 }
 
 void level::drawHearts() {
-    if (heroes.empty())
+    if (heroes.empty() || fixedCamera)
         return;
     sf::Sprite heart(img_coeur);
     const int health = heroes[currentHero].health;

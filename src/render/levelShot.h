@@ -1,0 +1,10 @@
+#pragma once
+
+#include <SFML/Graphics/Image.hpp>
+
+class level;
+
+// The whole playing area of a level (its view bounds, at least one window), drawn with the
+// level's own drawing one window at a time and pieced together. The drawing's behaviour runs once
+// per piece. The camera and the window's view are left as they were.
+sf::Image drawWholeLevel(level& lvl);

@@ -1,0 +1,133 @@
+#include "level/run.h"
+#include "level_harness.h"
+#include "render/levelShot.h"
+#include "shell/levelPlay.h"
+#include "shell/ressources.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+std::string writeLevel(const std::string& name, const std::string& text) {
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// A flat room: the exit lies a short run to the right of the hero.
+const char* shortRoom = "v 0 0 640 480\n"
+                        "b 0 448 640 32\n"
+                        "b 0 0 32 448\n"
+                        "b 608 0 32 448\n"
+                        "e 500 384 64 64\n"
+                        "h 64 418\n";
+
+TEST(RunFile, WritesStretchesThatReadBackFrameForFrame) {
+    using K = sf::Keyboard;
+    const std::vector<run::keySet> frames = {
+        {}, {}, {K::Right}, {K::Right, K::Up}, {K::Right, K::Up}, {K::Space}, {K::Left}, {}};
+    const std::string path = testing::TempDir() + "lumenhall-run-roundtrip.txt";
+    ASSERT_TRUE(run::write(path, frames, "two lines\nof comment"));
+
+    std::ifstream file(path);
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(text, "# two lines\n# of comment\n2 -\n1 Right\n2 Right Up\n1 Space\n1 Left\n1 -\n");
+
+    std::string error;
+    const std::vector<input::scriptedFrame> back = run::read(path, error);
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(back.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(back[i].held, frames[i]) << "frame " << i;
+}
+
+TEST(RunFile, ReportsUnknownKeysWithTheirLineAndMissingFiles) {
+    const std::string path = writeLevel("lumenhall-run-bad.txt", "# note\n3 Right\n2 Jump Up\n");
+    std::string error;
+    const std::vector<input::scriptedFrame> frames = run::read(path, error);
+    EXPECT_EQ(error, path + ":3: unknown key Jump");
+    ASSERT_EQ(frames.size(), 5u); // the known keys of the line still count
+    EXPECT_EQ(frames[4].held, run::keySet{sf::Keyboard::Up});
+
+    std::string missing;
+    EXPECT_TRUE(run::read(path + "-absent", missing).empty());
+    EXPECT_NE(missing, "");
+}
+
+// An author fumbles, restarts with R, then walks to the exit: the recording holds only the
+// attempt that won, and it replays in the test harness to the same frame.
+TEST(LevelPlay, RecordingOfTheWinningAttemptReplaysToTheSameEnd) {
+    ensureWindow();
+    const std::string path = writeLevel("lumenhall-play-room", shortRoom);
+    playOutcome outcome;
+    {
+        scriptedInput script;
+        script.hold({sf::Keyboard::Left}, 20);
+        script.hold({sf::Keyboard::Up}, 5);
+        script.hold({sf::Keyboard::R});
+        script.idle(3);
+        script.hold({sf::Keyboard::Right, sf::Keyboard::Up}, 4);
+        script.hold({sf::Keyboard::Right}, 200);
+        outcome = playLevel(path, true);
+    }
+    ASSERT_TRUE(outcome.completed);
+    ASSERT_EQ(outcome.recorded.size(), static_cast<std::size_t>(outcome.frames));
+    EXPECT_EQ(outcome.recorded.front(), run::keySet{}) << "the first attempt leaked in";
+    for (const run::keySet& keys : outcome.recorded)
+        EXPECT_EQ(keys.count(sf::Keyboard::R), 0u);
+
+    const std::string runPath = testing::TempDir() + "lumenhall-play-room.txt";
+    ASSERT_TRUE(run::write(runPath, outcome.recorded));
+    std::string error;
+    const std::vector<input::scriptedFrame> frames = readRun(runPath, error);
+    ASSERT_EQ(error, "");
+    levelHarness replay;
+    replay.drawing = true;
+    replay.loadFile(path);
+    int frame = 0;
+    while (frame < static_cast<int>(frames.size()) && !replay.lvl.completed)
+        replay.frame(frames[frame++]);
+    EXPECT_TRUE(replay.lvl.completed);
+    EXPECT_EQ(frame, outcome.frames);
+}
+
+TEST(LevelPlay, EndsWithoutCompletingWhenThePlayerQuits) {
+    ensureWindow();
+    const std::string path = writeLevel("lumenhall-play-quit", shortRoom);
+    scriptedInput script;
+    script.idle(10);
+    script.hold({sf::Keyboard::Escape});
+    const playOutcome outcome = playLevel(path, true);
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_EQ(outcome.frames, 11);
+}
+
+sf::Color texel(const sf::Texture& texture, unsigned x, unsigned y) {
+    return texture.copyToImage().getPixel(x, y);
+}
+
+// The picture covers the view bounds, not only the window around the hero: a wall far to the
+// right and below shows with the game's own tile, the hero where the file puts it, and the
+// camera is given back.
+TEST(LevelShot, DrawsTheWholeLevelWithTheGameDrawing) {
+    ensureWindow();
+    initRessource();
+    levelHarness play;
+    play.loadText("v 0 0 1500 700\n"
+                  "b 1400 600 32 32\n"
+                  "h 100 100\n");
+    play.lvl.cameraX = 400;
+    play.lvl.cameraY = 300;
+    const sf::Image whole = drawWholeLevel(play.lvl);
+    ASSERT_EQ(whole.getSize(), sf::Vector2u(1500, 700));
+    for (const sf::Vector2u at : {sf::Vector2u(4, 5), sf::Vector2u(20, 27), sf::Vector2u(31, 0)})
+        EXPECT_EQ(whole.getPixel(1400 + at.x, 600 + at.y), texel(img_block1, at.x, at.y));
+    EXPECT_EQ(whole.getPixel(115, 115), texel(img_hero_left, 15, 15));
+    EXPECT_EQ(play.lvl.cameraX, 400);
+    EXPECT_EQ(play.lvl.cameraY, 300);
+    EXPECT_FALSE(play.lvl.fixedCamera);
+}
+
+} // namespace
