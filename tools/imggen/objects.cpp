@@ -281,44 +281,36 @@ canvas arrowLauncher() {
     return c;
 }
 
-// The spikes: two steel teeth side by side on a base plate, the plate along x = 0 centred on
-// y = 8, every tooth pointing to the right edge. The teeth overlap at their roots so the row
-// reads as one edge of points; each is lit on its upper flank, its lower flank in shadow.
+// The spike: one steel blade of the shape that kills, 16 pixels wide on x = 0 and pointing at
+// (32, 8), so that spikes side by side read as one row of points. Its upper flank is lit, its
+// lower flank in shadow, a ridge runs to the honed point and an amber band marks its root.
 canvas pic() {
     const int w = 32, h = 16;
-    canvas c(w, h);
-    canvas teeth(w, h);
-    const int count = 2;
-    const float rootX = 16, tipX = 31.5f, pitch = 8, halfRoot = 4.2f;
-    for (int tooth = 0; tooth < count; ++tooth) {
-        const float mid = pitch / 2 + tooth * pitch;
-        const std::vector<vec2> shape = {
-            {rootX, mid - halfRoot}, {tipX, mid}, {rootX, mid + halfRoot}};
-        for (int y = 0; y < h; ++y)
-            for (int x = int(rootX); x < w; ++x) {
-                const vec2 p{x + 0.5f, y + 0.5f};
-                if (sdPolygon(p, shape) > 0)
-                    continue;
-                rgba col = p.y < mid ? pal::stone5 : pal::stone2;
-                if (x >= 27 && p.y < mid + 0.5f)
-                    col = pal::stone6; // honed points
-                teeth.at(x, y) = col;
-            }
-    }
-    outline(teeth, pal::ink);
-    c.draw(teeth, 0, 0);
-    // The plate: dark steel with an amber warning stripe, bolted at both ends.
+    canvas blade(w, h);
+    const std::vector<vec2> shape = {{0, 0}, {32, 8}, {0, 16}};
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < 19; ++x) {
-            rgba col = y < 3 ? pal::stone4 : pal::stone2;
-            if (x >= 8 && x <= 11)
-                col = ((x + y) / 2) % 2 ? pal::amber : pal::ink;
-            if (x == 18 || x == 0 || y == 0 || y == h - 1)
-                col = pal::ink;
-            c.at(x, y) = col;
+        for (int x = 0; x < w; ++x) {
+            const vec2 p{x + 0.5f, y + 0.5f};
+            if (sdPolygon(p, shape) > 0.2f)
+                continue;
+            rgba col = p.y < 8 ? pal::stone4 : pal::stone2;
+            if (p.y < 8 && p.y > 6.5f - x / 32.f * 6)
+                col = pal::stone5; // light along the ridge
+            if (y == 7)
+                col = pal::stone6;
+            if (x >= 24 && p.y < 9)
+                col = pal::ice; // the honed point
+            if (x >= 3 && x <= 5)
+                col = (y / 2) % 2 ? pal::amber : pal::ember;
+            blade.at(x, y) = col;
         }
-    for (int y : {3, 12})
-        c.at(15, y) = pal::gold;
+    // The point itself, too thin to be covered by the shape at pixel centres.
+    for (int x = 29; x < w; ++x)
+        for (int y = 7; y <= 8; ++y)
+            blade.at(x, y) = y == 7 ? pal::ice : pal::stone4;
+    canvas c(w, h);
+    c.draw(blade, 0, 0);
+    outline(c, pal::ink);
     return c;
 }
 
