@@ -373,7 +373,6 @@ canvas sapin() {
     };
     // Lowest tier first, so that each tier's hem hangs over the one below.
     const tier tiers[] = {{82, 150, 59}, {50, 114, 50}, {22, 80, 38}, {0, 47, 24}};
-    int index = 0;
     for (const tier& t : tiers) {
         auto shape = [=](vec2 p) {
             // A drooping skirt with a needled, scalloped hem.
@@ -383,16 +382,28 @@ canvas sapin() {
                         6 * std::pow(std::fabs(p.x - 60) / t.half, 2.f);
             return std::max(std::fabs(p.x - 60) - halfAt, std::max(t.top - p.y, p.y - hem));
         };
-        uint32_t seed = 2610 + index++;
         fill(
             c, [=](vec2 p) { return shape(p) - 1; }, pal::ink);
         fill(c, shape, [=](vec2 p) {
+            // Flat bands like the sprites: lit on the left, darker to the right and down to the
+            // hem, a dithered row where one band meets the next, and rows of needles.
+            static const int bayer[4][4] = {
+                {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+            const int x = int(p.x), y = int(p.y);
             float across = (p.x - 60) / t.half;              // -1 left .. 1 right
             float down = (p.y - t.top) / (t.bottom - t.top); // 0 top .. 1 hem
-            float needles = noise(p.x / 2.2f + p.y * 0.25f, p.y / 5, seed);
-            float k = 0.62f - 0.4f * across - 0.25f * down + 0.3f * (needles - 0.5f);
-            return ramp({rgb8(12, 28, 30), pal::moss0, pal::moss1, pal::moss2, pal::moss3},
-                        clamp01(k));
+            float k = 0.62f - 0.45f * across - 0.3f * down;
+            const rgba tones[] = {pal::moss0, pal::moss1, pal::moss2, pal::moss3};
+            float f = clamp01(k) * 3.999f;
+            int band = int(f);
+            if (band < 3 && (f - band - 0.75f) * 4 > (bayer[y % 4][x % 4] + 0.5f) / 16)
+                ++band;
+            // Needles: short dark strokes slanting out from the trunk, row after row.
+            const int row = (y - int(t.top)) % 7;
+            const int lean = across < 0 ? x + row : x - row;
+            if (row < 3 && ((lean % 6) + 6) % 6 == 0 && band > 0)
+                --band;
+            return tones[band];
         });
     }
     // The face: angry eyes and a jagged mouth with embers inside.
