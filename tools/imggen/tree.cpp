@@ -349,11 +349,22 @@ canvas arbreTexture() {
             float right = height(x + 2.5f, y + 0.5f, f2, b2);
             // A surface rising to the right faces the light on the left.
             float slope = (right - here) * 6;
-            // Kept dark and soft: it is the backdrop, behind everything the player must see.
+            // Kept dark: it is the backdrop, behind everything the player must see. Flat bands
+            // of the bark colours like the sprites, dithered only where two bands meet (the
+            // 4-pixel pattern keeps the tile's period), and hard ink fissures.
+            static const int bayer[4][4] = {
+                {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
             float t = 0.4f + 0.3f * slope + 0.2f * (fibre - 0.5f);
-            rgba col = ramp({pal::ink, pal::bark0, pal::bark1, pal::bark2}, clamp01(t));
-            col = mix(col, pal::ink, 0.6f * fissure);
-            c.at(x, y) = col;
+            const rgba tones[] = {pal::ink, pal::bark0, pal::bark1, pal::bark2};
+            float f = clamp01(t) * 3.999f;
+            int band = int(f);
+            if (band < 3 && (f - band - 0.7f) * 3.3f > (bayer[y % 4][x % 4] + 0.5f) / 16)
+                ++band;
+            if (fissure > 0.55f)
+                band = 0;
+            else if (fissure > 0.3f && band > 1)
+                band = 1;
+            c.at(x, y) = tones[band];
         }
     return c;
 }
@@ -928,7 +939,7 @@ std::vector<artwork> treeArt() {
         {"img/img_arbre.png", arbre},
         {"img/img_arbre_white.png", arbreWhite},
         {"img/img_ouvertureEffect.png", ouvertureEffect},
-        {"img/img_arbre_texture.png", styled<arbreTexture>},
+        {"img/img_arbre_texture.png", arbreTexture},
         {"img/img_trou.png", styled<trou>},
         {"img/img_couchetrou.png", styled<couchetrou>},
         {"img/decors/arbreDecorsFront.png", styled<decorsFront>},
