@@ -2,43 +2,79 @@
 // Run from a game folder under a display: the walls and sprites need their textures.
 #include "fuzz_support.h"
 #include "level/level.h"
+#include "level/parsing.h"
+#include "shell/display.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
-#include "shell/window.h"
+
+#include <sanitizer/lsan_interface.h>
+#include <set>
 
 namespace {
-input::scriptedSource script;
+
+// A player who holds the keys of the frame and clicks once in every frame: the click means
+// nothing to the level, and it turns the pages of a text box, which waits for one.
+class clickingPlayer : public input::source {
+  public:
+    std::set<sf::Keyboard::Key> held;
+
+    bool pollEvent(sf::Event& event) override {
+        clicked = !clicked;
+        if (clicked)
+            event = input::mouseButtonPressed(0, 0);
+        return clicked;
+    }
+    bool isKeyDown(sf::Keyboard::Key key) const override { return held.count(key) != 0; }
+    sf::Vector2i mousePosition() const override { return {0, 0}; }
+    bool hasFocus() const override { return true; }
+
+  private:
+    bool clicked = false; // the frame's click was delivered; the next poll ends the frame
+};
+
+clickingPlayer player;
+
+// Bits of `keys`: Right, Left, Up, Space (pressed in the second frame only).
+void play(const std::string& path, int keys) {
+    level lvl;
+    lvl.loadFromFile(path);
+    for (int f = 0; f < 4; ++f) {
+        player.held.clear();
+        if (keys & 1)
+            player.held.insert(sf::Keyboard::Right);
+        if (keys & 2)
+            player.held.insert(sf::Keyboard::Left);
+        if (keys & 4)
+            player.held.insert(sf::Keyboard::Up);
+        if ((keys & 8) && f == 1)
+            player.held.insert(sf::Keyboard::Space);
+        lvl.step();
+        lvl.draw();
+    }
 }
 
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    initRessource();
-    createWindow(sf::Style::Close);
-    input::setSource(&script);
+    input::setSource(&player);
     pacing::setEnabled(false);
+    // The graphics driver compiles its shaders on first use and keeps them where the leak checker
+    // does not look: every shipped level is played once before fuzzing, with leak tracking off.
+    __lsan_disable();
+    initRessource();
+    // A small window: the same drawing calls at a fraction of the pixels.
+    screen.create(sf::VideoMode(80, 60), "Lumenhall", sf::Style::None);
+    display::usePictureView();
+    for (const std::string& path : levelListLoader())
+        play(path, 1 | 4 | 8);
+    __lsan_enable();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = writeInput("level", data, size);
-    level lvl;
-    lvl.loadFromFile(path);
     // The last byte picks the keys, so that runs, jumps and switches all get explored.
-    const int keys = size > 0 ? data[size - 1] : 0;
-    for (int f = 0; f < 4; ++f) {
-        input::scriptedFrame frame;
-        if (keys & 1)
-            frame.held.insert(sf::Keyboard::Right);
-        if (keys & 2)
-            frame.held.insert(sf::Keyboard::Left);
-        if (keys & 4)
-            frame.held.insert(sf::Keyboard::Up);
-        if ((keys & 8) && f == 1)
-            frame.held.insert(sf::Keyboard::Space);
-        script.push(frame);
-        lvl.step();
-        lvl.draw();
-    }
+    play(writeInput("level", data, size), size > 0 ? data[size - 1] : 0);
     screen.setView(screen.getDefaultView());
     return 0;
 }

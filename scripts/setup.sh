@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ make cmake pkg-config libsfml-dev libfontconfig-dev fonts-dejavu-core)
 if [ "${1:-play}" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-14 libclang-rt-14-dev)
 fi
 # Packages installed without their recommendations (the Windows toolchain and Wine are large).
 lean=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and every test, and runs them: the normal build, then
-# once more with AddressSanitizer and UBSan.
+# once more with AddressSanitizer and UBSan; then a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -25,6 +25,9 @@ cmake --build build-sanitize -j"$jobs"
 # OpenGL drivers and X libraries keep some memory until exit; leaks are not this run's concern.
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   xvfb-run -a ctest --output-on-failure -j"$jobs")
+
+echo "== fuzz smoke: each reader for about 20 s under ASan and UBSan"
+scripts/fuzz.sh 20
 
 echo "== Windows program: cross-built, tests under Wine"
 win_start=$SECONDS

@@ -6,6 +6,7 @@
 # Escape ends it with status 0.
 # Usage: install_check.sh <build folder>        (needs DISPLAY: xvfb-run)
 set -u
+. "$(dirname "$0")/window_driver.sh"
 build=$(cd "$1" && pwd)
 timeout_s=60
 work=$(mktemp -d)
@@ -72,35 +73,10 @@ pid=$!
 start=$SECONDS
 # SFML sets no _NET_WM_PID; the display is ours alone, so the title finds the window.
 window() { xdotool search --onlyvisible --name '^Lumenhall$' 2>/dev/null | head -n 1; }
-win=
-while [ -z "$win" ]; do
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
-    [ $((SECONDS - start)) -lt $timeout_s ] || fail "no window after ${timeout_s} s"
-    sleep 0.3
-    win=$(window)
-done
+await_window
 echo "window \"$(xdotool getwindowname "$win")\" opened"
 [ -d "$HOME/.local/share/lumenhall/sav" ] || fail "no save folder under HOME"
 [ -f "$HOME/.local/share/lumenhall/sav/language" ] || fail "no initial language file"
 
-# Hold Escape until the game ends, tapping Space for the title (which ignores presses while it
-# fades in); the profile screen then quits on the held Escape.
-pressed=
-while kill -0 "$pid" 2>/dev/null; do
-    [ $((SECONDS - start)) -lt $timeout_s ] || fail "still running ${timeout_s} s after start"
-    win=$(window)
-    if [ -n "$win" ]; then
-        xdotool windowfocus --sync "$win" 2>/dev/null
-        if [ -z "$pressed" ]; then
-            xdotool keydown Escape
-            pressed=1
-        fi
-        xdotool key space
-    fi
-    sleep 0.2
-done
-wait "$pid"
-status=$?
-pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+quit_with_escape
 echo "started from the package: window, save folder in HOME, Escape on the profile screen ends with status 0"

@@ -130,4 +130,23 @@ TEST(LevelShot, DrawsTheWholeLevelWithTheGameDrawing) {
     EXPECT_FALSE(play.lvl.fixedCamera);
 }
 
+// A text box waits for the player in a loop of its own: a picture of a level whose hero starts
+// inside one must neither open it (the level tools would hang) nor use it up.
+TEST(LevelShot, LeavesATextBoxUnopened) {
+    ensureWindow();
+    initRessource();
+    levelHarness play;
+    play.loadText("v 1344 0 2624 480\n"
+                  "h 1408 418\n"
+                  "textpopup 3\n");
+    play.lvl.textpopupRequests.push_back(0);
+    // Presses enough to close a box that opened anyway, so a fault fails instead of hanging.
+    scriptedInput script;
+    for (int i = 0; i < 60; ++i)
+        script.hold({}, 1, {input::keyPressed(sf::Keyboard::Space)});
+    drawWholeLevel(play.lvl);
+    EXPECT_EQ(play.lvl.textpopups.size(), 1u);
+    EXPECT_EQ(play.lvl.textpopupRequests, std::vector<int>{0});
+}
+
 } // namespace

@@ -72,7 +72,7 @@ TEST(StoryLevels, ScriptedPlacesMeetTheirScenery) {
         EXPECT_TRUE(floorUnder(l, 576, 608, 448)) << "the welcome on the way to the exit";
     }
     {
-        // The rising lights start in the open air of the shaft, most of them on a ledge.
+        // The rising lights start and rise in the open air of the shaft, most of them on a ledge.
         const level l = loaded("LevelArbreShaft");
         EXPECT_TRUE(hasSpecial(l, specialType::risingLights));
         const sf::Vector2i sources[] = {{334, 1184}, {526, 1120}, {346, 960}, {86, 864},
@@ -85,7 +85,10 @@ TEST(StoryLevels, ScriptedPlacesMeetTheirScenery) {
             inTheOpen += !insideWall(l, s.x + 16.f, s.y - 1.f);
         }
         EXPECT_EQ(onLedges, 5);
-        EXPECT_EQ(inTheOpen, 6) << "one light starts right under a ledge and rises through it";
+        EXPECT_EQ(inTheOpen, 7);
+        // The middle light climbs 220 px (2 a frame for 110 frames), swaying about 16 px each
+        // side: the middle ledges stand clear of its whole column.
+        EXPECT_FALSE(l.collisionWithAllBlock(rectangle(330, 362, 959, 960 - 220)));
     }
     {
         const level l = loaded("LevelArbreBoss");
@@ -117,6 +120,12 @@ TEST(StoryLevels, ScriptedPlacesMeetTheirScenery) {
         EXPECT_EQ(l.viewTop, 0);
         EXPECT_EQ(l.viewRight, 960);
         EXPECT_EQ(l.viewBottom, 480);
+        // Heroes are drawn after the ending: the hero stands right of the panel (its picture
+        // ends at x 731) and of the credits, and a wall keeps it there.
+        ASSERT_EQ(l.heroes.size(), 1u);
+        const float heroLeft = l.heroes[0].rect.x1;
+        EXPECT_GT(heroLeft, 731);
+        EXPECT_TRUE(l.collisionWithAllBlock(rectangle(731, heroLeft - 1, 430, 430)));
     }
     // Levels that a sequence wins keep their exit unset, at (0, 0), out of reach inside a wall.
     for (const char* name : {"LevelArbre1", "LevelArbreDrum", "LevelEnd"}) {

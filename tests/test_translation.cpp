@@ -123,4 +123,10 @@ TEST(Translation, DisplayStringKeepsCodePointsWhole) {
     EXPECT_EQ(shown[2], 0x1F333u);
 }
 
+TEST(Translation, DisplayStringShowsNoBreakSpacesAsSpaces) {
+    // French puts them before ! ? : and the font would draw them as a dot.
+    const sf::String shown = displayString(L"joué ! « Oui »");
+    EXPECT_EQ(shown, sf::String(L"joué ! « Oui »"));
+}
+
 } // namespace

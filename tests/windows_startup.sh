@@ -5,6 +5,7 @@
 # folder, as unpacked from the zip.
 # Usage: windows_startup.sh <wine runner> <Windows game folder>     (needs DISPLAY: xvfb-run)
 set -u
+. "$(dirname "$0")/window_driver.sh"
 runner=$1
 game_dir=$2
 timeout_s=90
@@ -36,13 +37,7 @@ start=$SECONDS
 # The game's visible window; the game may replace it, so it is looked up afresh each time.
 window() { xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | head -n 1; }
 
-win=
-while [ -z "$win" ]; do
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
-    [ $((SECONDS - start)) -lt $timeout_s ] || fail "no window after ${timeout_s} s"
-    sleep 0.5
-    win=$(window)
-done
+await_window
 
 title=$(xdotool getwindowname "$win")
 size=$(xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
@@ -50,24 +45,5 @@ size=$(xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {prin
 [ "$size" = "640x480" ] || fail "window is $size"
 echo "window \"$title\" $size"
 
-# Hold Escape until the game ends, tapping Space for the title (which ignores presses while it
-# fades in); each window the game opens gets the keyboard focus.
-pressed=
-while kill -0 "$pid" 2>/dev/null; do
-    [ $((SECONDS - start)) -lt $timeout_s ] || fail "still running ${timeout_s} s after start"
-    win=$(window)
-    if [ -n "$win" ]; then
-        xdotool windowfocus --sync "$win" 2>/dev/null
-        if [ -z "$pressed" ]; then
-            xdotool keydown Escape
-            pressed=1
-        fi
-        xdotool key space
-    fi
-    sleep 0.2
-done
-wait "$pid"
-status=$?
-pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+quit_with_escape
 echo "Escape held on the profile screen: the game ended with status 0"

@@ -7,6 +7,8 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <algorithm>
+#include <list>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,11 @@ sf::Image drawWholeLevel(level& lvl) {
     const sf::View windowView = screen.getView();
     const sf::Vector2f viewSize = lvl.view.getSize();
     lvl.fixedCamera = true;
+    // A text box is a modal loop waiting for a key: in a picture it would wait forever.
+    std::list<textpopup> boxes;
+    std::vector<int> boxRequests;
+    boxes.swap(lvl.textpopups);
+    boxRequests.swap(lvl.textpopupRequests);
     lvl.view.setSize(static_cast<float>(w), static_cast<float>(h));
     sf::Texture grab;
     grab.create(w, h);
@@ -51,6 +58,8 @@ sf::Image drawWholeLevel(level& lvl) {
             whole.copy(grab.copyToImage(), px, py);
         }
     }
+    boxes.swap(lvl.textpopups);
+    boxRequests.swap(lvl.textpopupRequests);
     lvl.fixedCamera = wasFixed;
     lvl.cameraX = cameraX;
     lvl.cameraY = cameraY;

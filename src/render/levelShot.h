@@ -6,5 +6,5 @@ class level;
 
 // The whole playing area of a level (its view bounds, at least one window), drawn with the
 // level's own drawing one window at a time and pieced together. The drawing's behaviour runs once
-// per piece. The camera and the window's view are left as they were.
+// per piece; text boxes stay shut. The camera and the window's view are left as they were.
 sf::Image drawWholeLevel(level& lvl);

@@ -132,9 +132,15 @@ std::string languageFile(int language) {
 }
 
 sf::String displayString(const std::wstring& text) {
-    if constexpr (sizeof(wchar_t) >= 4)
-        return sf::String(text);
     std::basic_string<sf::Uint32> codePoints;
-    sf::Utf16::toUtf32(text.begin(), text.end(), std::back_inserter(codePoints));
+    if constexpr (sizeof(wchar_t) >= 4)
+        codePoints.assign(text.begin(), text.end());
+    else
+        sf::Utf16::toUtf32(text.begin(), text.end(), std::back_inserter(codePoints));
+    // The game's font draws its no-break spaces as a dot on the baseline; the game never breaks
+    // a line, so a plain space shows the same text.
+    for (sf::Uint32& c : codePoints)
+        if (c == 0x00A0 || c == 0x202F)
+            c = U' ';
     return sf::String(codePoints);
 }

@@ -606,7 +606,7 @@ canvas credit() {
     centred("a game by", 214, 2, pal::stone5);
     centred("Lumenhall team", 238, 3, pal::cream);
     centred("made with SFML", 320, 3, pal::cream);
-    centred("Thanks for playing!", 432, 2, pal::gold);
+    // No thanks here: the closing panel says them in the player's language.
     return c;
 }
 

@@ -13,9 +13,133 @@ const int sceneW = 640, sceneH = 480;
 
 // ---- The great tree -------------------------------------------------------------------------
 
+// Drawn pixel by pixel like the sprites: flat bands of the palette, an ink outline, light from
+// the upper left. The crown is wide and flat and fills the top 120 rows of the left 260
+// columns: the ending shows only that corner of the picture, so there the whole crown glows; in
+// the first tree level the tall trunk carries it down to the hole at the foot.
 canvas arbre() {
-    canvas c(320, 400);
-    greatTree(c, {160, 396}, 390, 2001, 240);
+    const int w = 320, h = 400;
+    canvas c(w, h);
+    const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    auto dithered = [&](int x, int y, float t) { return t > (bayer[y % 4][x % 4] + 0.5f) / 16; };
+
+    // Trunk and limbs: half width at each height, the trunk leaning a little to the left as it
+    // rises, and two limbs forking into the crown.
+    struct limb {
+        vec2 a, b;
+        float r0, r1;
+    };
+    const limb limbs[] = {
+        {{160, 380}, {150, 150}, 30, 17}, // trunk
+        {{151, 170}, {96, 92}, 13, 5},    // left limb
+        {{152, 160}, {206, 84}, 13, 5},   // right limb
+        {{150, 150}, {142, 70}, 10, 4},   // middle limb
+        {{146, 366}, {90, 396}, 13, 3},   // roots
+        {{174, 366}, {232, 396}, 13, 3},  {{160, 380}, {160, 399}, 32, 32},
+    };
+    auto limbAt = [&](vec2 p, float& across) {
+        float best = 1e9f;
+        for (const limb& l : limbs) {
+            vec2 d = l.b - l.a;
+            float t = clamp01(dot(p - l.a, d) / dot(d, d));
+            vec2 q = l.a + d * t;
+            float r = lerp(l.r0, l.r1, t);
+            float dist = length(p - q) - r;
+            if (dist < best) {
+                best = dist;
+                // -1 at the left edge, +1 at the right, across the limb.
+                vec2 n{d.y, -d.x};
+                n = n * (1 / length(n));
+                across = -dot(p - q, n) / r;
+            }
+        }
+        return best;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float across = 0;
+            vec2 p{x + 0.5f, y + 0.5f};
+            if (limbAt(p, across) > 0)
+                continue;
+            // Lit from the left: four bands across, a dithered step between them.
+            float t = clamp01(0.5f - 0.5f * across) * 3.2f;
+            int band = std::min(3, int(t));
+            if (band < 3 && dithered(x, y, (t - band - 0.75f) * 4))
+                ++band;
+            const rgba tones[] = {pal::bark1, pal::bark2, pal::bark3, pal::bark4};
+            rgba col = tones[band];
+            // Grain: dark furrows running up the bark, broken every few pixels.
+            int furrow = int(std::floor((across + 1) * 4.5f));
+            if (std::fabs((across + 1) * 4.5f - furrow - 0.5f) < 0.14f &&
+                hashf(furrow, y / 7, 2003) > 0.3f)
+                col = pal::bark0;
+            c.at(x, y) = col;
+        }
+
+    // Crown: leaf clusters laid back to front, each lit from the upper left in flat bands,
+    // with a dark rim on its shadowed side so that the clusters read one by one.
+    struct cluster {
+        vec2 centre;
+        float r;
+    };
+    std::vector<cluster> clusters;
+    const int rows = 4;
+    for (int row = 0; row < rows; ++row) {
+        // Back rows are higher and narrower; the front row hangs lowest.
+        float y = 30 + row * 20;
+        float half = 92 + row * 12 - (row == rows - 1 ? 24 : 0);
+        int count = 4 + row;
+        for (int i = 0; i < count; ++i) {
+            float x = 130 - half + 2 * half * (i + 0.5f) / count;
+            x += (hashf(i, row, 2005) - 0.5f) * 10;
+            float r = 24 + 8 * hashf(i, row, 2006) - row * 2;
+            clusters.push_back({{x, y + (hashf(i, row, 2007) - 0.5f) * 8}, r});
+        }
+    }
+    clusters.push_back({{130, 18}, 26});
+    const rgba leaves[] = {pal::moss0, pal::moss1, pal::moss2, pal::moss3, pal::leaf};
+    for (const cluster& k : clusters) {
+        for (int y = int(k.centre.y - k.r) - 1; y <= int(k.centre.y + k.r) + 1; ++y)
+            for (int x = int(k.centre.x - k.r) - 1; x <= int(k.centre.x + k.r) + 1; ++x) {
+                if (!c.inside(x, y))
+                    continue;
+                vec2 d = vec2{x + 0.5f, y + 0.5f} - k.centre;
+                // A lumpy edge: leaves, not a disc.
+                float edge = k.r * (0.9f + 0.1f * hashf(x / 3, y / 3, 2008));
+                float dist = length(d);
+                if (dist > edge)
+                    continue;
+                vec2 n = d * (1 / std::max(dist, 0.01f));
+                if (dist > edge - 1.5f && dot(n, pal::light) < 0.2f) {
+                    c.at(x, y) = pal::moss0; // the shadowed rim
+                    continue;
+                }
+                // A ball of leaves: its surface normal, lit from the upper left and the front.
+                vec2 flat = d * (1 / k.r);
+                float nz = std::sqrt(std::max(0.f, 1 - dot(flat, flat)));
+                float l = std::max(0.f, -0.55f * flat.x - 0.6f * flat.y + 0.58f * nz);
+                float t = 0.3f + l * 3.4f;
+                int band = std::min(4, int(t));
+                if (band < 4 && dithered(x, y, (t - band - 0.7f) * 3.5f))
+                    ++band;
+                c.at(x, y) = leaves[band];
+            }
+    }
+    outline(c, pal::ink);
+
+    // The crown's small lights: a warm pixel with a cross of gold around it.
+    for (int i = 0; i < 80; ++i) {
+        const cluster& k = clusters[i % clusters.size()];
+        float a = hashf(i, 1, 2009) * 2 * 3.14159265f;
+        float r = k.r * 0.75f * std::sqrt(hashf(i, 2, 2009));
+        int x = int(k.centre.x + std::cos(a) * r), y = int(k.centre.y + std::sin(a) * r);
+        if (!c.inside(x, y) || c.get(x, y).a < 1 || c.get(x, y).r == pal::ink.r)
+            continue;
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (c.inside(x + dx, y + dy) && c.get(x + dx, y + dy).a >= 1)
+                c.at(x + dx, y + dy) = i % 2 ? pal::gold : pal::amber;
+        c.at(x, y) = i % 3 ? pal::glow : pal::cream;
+    }
     return c;
 }
 
@@ -749,7 +873,7 @@ canvas endFront() {
 std::vector<artwork> treeArt() {
     return {
         {"img/img_oeil.png", oeil},
-        {"img/img_arbre.png", styled<arbre, true>},
+        {"img/img_arbre.png", arbre},
         {"img/img_arbre_white.png", arbreWhite},
         {"img/img_ouvertureEffect.png", ouvertureEffect},
         {"img/img_arbre_texture.png", styled<arbreTexture>},

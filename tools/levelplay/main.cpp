@@ -1,7 +1,8 @@
-// levelplay FILE [--record RUN] [--replay RUN] [--fast]
+// levelplay FILE [--record RUN] [--replay RUN] [--fast] [--language N]
 // Plays one level file in the game's window with the game's own loop: R restarts, Escape ends.
 // --record writes the held keys of the attempt that reaches the exit to RUN; --replay plays
-// RUN's keys instead of the keyboard (Escape still ends); --fast does not wait between frames.
+// RUN's keys instead of the keyboard (Escape still ends); --fast does not wait between frames;
+// --language shows the texts of language N (0 French, 1 English, 2 German; none by default).
 
 #include "gameFolder.h"
 #include "level/level.h"
@@ -10,7 +11,9 @@
 #include "shell/pacing.h"
 #include "shell/ressources.h"
 #include "shell/window.h"
+#include "text/translation.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -59,7 +62,7 @@ class replaySource : public input::source {
 };
 
 int usage() {
-    std::cerr << "usage: levelplay FILE [--record RUN] [--replay RUN] [--fast]\n";
+    std::cerr << "usage: levelplay FILE [--record RUN] [--replay RUN] [--fast] [--language N]\n";
     return 2;
 }
 
@@ -68,6 +71,7 @@ int usage() {
 int main(int argc, char** argv) {
     std::string file, recordPath, replayPath;
     bool fast = false;
+    int language = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--record" && i + 1 < argc)
@@ -76,6 +80,8 @@ int main(int argc, char** argv) {
             replayPath = argv[++i];
         else if (arg == "--fast")
             fast = true;
+        else if (arg == "--language" && i + 1 < argc)
+            language = std::atoi(argv[++i]);
         else if (file.empty() && arg.rfind("--", 0) != 0)
             file = arg;
         else
@@ -102,6 +108,8 @@ int main(int argc, char** argv) {
         replay = std::make_unique<replaySource>(std::move(frames));
         input::setSource(replay.get());
     }
+    if (language >= 0)
+        traductionLoad(languageFile(language));
     pacing::setEnabled(!fast);
     initRessource();
     createWindow(sf::Style::Close);

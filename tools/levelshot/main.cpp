@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -54,29 +55,34 @@ void play(level& lvl, const std::vector<input::scriptedFrame>& frames, int count
     input::setSource(nullptr);
 }
 
-// Averages each block of source pixels that falls on one pixel of the smaller picture.
+// Averages each block of source pixels that falls on one pixel of the smaller picture, reading
+// the pixel array directly: a call per pixel made the sheet crawl.
 sf::Image shrink(const sf::Image& source, unsigned width, unsigned height) {
     const sf::Vector2u size = source.getSize();
-    sf::Image small;
-    small.create(width, height, sf::Color::Black);
+    const sf::Uint8* pixels = source.getPixelsPtr();
+    std::vector<sf::Uint8> out(std::size_t(width) * height * 4, 255);
     for (unsigned y = 0; y < height; ++y) {
+        const unsigned y0 = y * size.y / height, y1 = std::max(y0 + 1, (y + 1) * size.y / height);
         for (unsigned x = 0; x < width; ++x) {
             const unsigned x0 = x * size.x / width, x1 = std::max(x0 + 1, (x + 1) * size.x / width);
-            const unsigned y0 = y * size.y / height,
-                           y1 = std::max(y0 + 1, (y + 1) * size.y / height);
-            unsigned r = 0, g = 0, b = 0, n = 0;
+            unsigned r = 0, g = 0, b = 0;
             for (unsigned sy = y0; sy < y1; ++sy) {
-                for (unsigned sx = x0; sx < x1; ++sx) {
-                    const sf::Color c = source.getPixel(sx, sy);
-                    r += c.r;
-                    g += c.g;
-                    b += c.b;
-                    ++n;
+                const sf::Uint8* p = pixels + (std::size_t(sy) * size.x + x0) * 4;
+                for (unsigned sx = x0; sx < x1; ++sx, p += 4) {
+                    r += p[0];
+                    g += p[1];
+                    b += p[2];
                 }
             }
-            small.setPixel(x, y, sf::Color(r / n, g / n, b / n));
+            const unsigned n = (x1 - x0) * (y1 - y0);
+            sf::Uint8* q = &out[(std::size_t(y) * width + x) * 4];
+            q[0] = sf::Uint8(r / n);
+            q[1] = sf::Uint8(g / n);
+            q[2] = sf::Uint8(b / n);
         }
     }
+    sf::Image small;
+    small.create(width, height, out.data());
     return small;
 }
 
