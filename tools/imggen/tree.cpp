@@ -18,8 +18,20 @@ const int sceneW = 640, sceneH = 480;
 // columns: the ending shows only that corner of the picture, so there the whole crown glows; in
 // the first tree level the tall trunk carries it down to the hole at the foot.
 canvas arbre() {
-    const int w = 320, h = 400;
-    canvas c(w, h);
+    canvas c(320, 400);
+    greatTreeSprite(c, {160, 396}, 0);
+    return c;
+}
+
+} // namespace
+
+void greatTreeSprite(canvas& onto, vec2 foot, float crownTop) {
+    canvas c(onto.w, onto.h);
+    const int w = c.w, h = c.h;
+    // Laid out for a foot at (160, 396) and a crown from y = 0: the roots follow the foot, the
+    // upper trunk, the limbs and the crown follow the crown's top.
+    auto low = [&](float x, float y) { return vec2{x - 160 + foot.x, y - 396 + foot.y}; };
+    auto high = [&](float x, float y) { return vec2{x - 160 + foot.x, y + crownTop}; };
     const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     auto dithered = [&](int x, int y, float t) { return t > (bayer[y % 4][x % 4] + 0.5f) / 16; };
 
@@ -30,12 +42,12 @@ canvas arbre() {
         float r0, r1;
     };
     const limb limbs[] = {
-        {{160, 380}, {150, 150}, 30, 17}, // trunk
-        {{151, 170}, {96, 92}, 13, 5},    // left limb
-        {{152, 160}, {206, 84}, 13, 5},   // right limb
-        {{150, 150}, {142, 70}, 10, 4},   // middle limb
-        {{146, 366}, {90, 396}, 13, 3},   // roots
-        {{174, 366}, {232, 396}, 13, 3},  {{160, 380}, {160, 399}, 32, 32},
+        {low(160, 380), high(150, 150), 30, 17}, // trunk
+        {high(151, 170), high(96, 92), 13, 5},   // left limb
+        {high(152, 160), high(206, 84), 13, 5},  // right limb
+        {high(150, 150), high(142, 70), 10, 4},  // middle limb
+        {low(146, 366), low(90, 396), 13, 3},    // roots
+        {low(174, 366), low(232, 396), 13, 3},   {low(160, 380), low(160, 399), 32, 32},
     };
     auto limbAt = [&](vec2 p, float& across) {
         float best = 1e9f;
@@ -55,7 +67,9 @@ canvas arbre() {
         }
         return best;
     };
-    for (int y = 0; y < h; ++y)
+    // Nothing below the ground the roots stand on.
+    const int bottom = std::min(h, int(foot.y) + 4);
+    for (int y = 0; y < bottom; ++y)
         for (int x = 0; x < w; ++x) {
             float across = 0;
             vec2 p{x + 0.5f, y + 0.5f};
@@ -86,17 +100,17 @@ canvas arbre() {
     const int rows = 4;
     for (int row = 0; row < rows; ++row) {
         // Back rows are higher and narrower; the front row hangs lowest.
-        float y = 30 + row * 20;
+        float y = high(0, 30 + row * 20).y;
         float half = 92 + row * 12 - (row == rows - 1 ? 24 : 0);
         int count = 4 + row;
         for (int i = 0; i < count; ++i) {
-            float x = 130 - half + 2 * half * (i + 0.5f) / count;
+            float x = high(130, 0).x - half + 2 * half * (i + 0.5f) / count;
             x += (hashf(i, row, 2005) - 0.5f) * 10;
             float r = 24 + 8 * hashf(i, row, 2006) - row * 2;
             clusters.push_back({{x, y + (hashf(i, row, 2007) - 0.5f) * 8}, r});
         }
     }
-    clusters.push_back({{130, 18}, 26});
+    clusters.push_back({high(130, 18), 26});
     const rgba leaves[] = {pal::moss0, pal::moss1, pal::moss2, pal::moss3, pal::leaf};
     for (const cluster& k : clusters) {
         for (int y = int(k.centre.y - k.r) - 1; y <= int(k.centre.y + k.r) + 1; ++y)
@@ -140,8 +154,10 @@ canvas arbre() {
                 c.at(x + dx, y + dy) = i % 2 ? pal::gold : pal::amber;
         c.at(x, y) = i % 3 ? pal::glow : pal::cream;
     }
-    return c;
+    onto.draw(c, 0, 0);
 }
+
+namespace {
 
 // The tree as pure light for the ending's additive glow: white inside, a halo around it, black
 // outside.
