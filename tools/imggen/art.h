@@ -35,9 +35,6 @@ rgba metalAcross(float t);
 void branch(canvas& c, vec2 a, vec2 ctrl, vec2 b, float r0, float r1, uint32_t seed,
             float light = 1);
 void leafCluster(canvas& c, vec2 centre, float radius, int count, uint32_t seed, float light = 1);
-void treeCrown(canvas& c, vec2 centre, vec2 radii, uint32_t seed, int lights);
-// The great tree: roots, trunk and a crown full of small lights, standing on `foot`.
-void greatTree(canvas& c, vec2 foot, float height, uint32_t seed, int lights);
 // The great tree as the sprites draw it (flat bands, ink outline): its roots on `foot`, its
 // wide crown from `crownTop` down about 120 pixels, the trunk between.
 void greatTreeSprite(canvas& c, vec2 foot, float crownTop);
