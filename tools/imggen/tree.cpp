@@ -345,13 +345,9 @@ canvas arbreTexture() {
             // of the bark colours like the sprites, dithered only where two bands meet (the
             // 4-pixel pattern keeps the tile's period), and hard ink fissures.
             float t = 0.4f + 0.3f * slope + 0.2f * (fibre - 0.5f);
-            const rgba tones[] = {pal::ink, pal::bark0, pal::bark1, pal::bark2};
-            int band = ditheredBand(clamp01(t) * 4, 4, x, y);
-            if (fissure > 0.55f)
-                band = 0;
-            else if (fissure > 0.3f && band > 1)
-                band = 1;
-            c.at(x, y) = tones[band];
+            const rgba tones[] = {pal::bark0, pal::bark1, pal::bark2};
+            const int band = ditheredBand(clamp01(t) * 3, 3, x, y);
+            c.at(x, y) = fissure > 0.55f ? pal::ink : fissure > 0.3f ? pal::bark0 : tones[band];
         }
     return c;
 }
