@@ -586,26 +586,28 @@ canvas endPanel() {
 canvas credit() {
     const int w = 320, h = 480;
     canvas c(w, h);
-    paintAll(c, [&](vec2 p) {
-        float v = p.y / h;
-        rgba col = ramp({pal::dusk0, rgb8(20, 18, 40), pal::ink}, v);
-        float grain = fbm(p.x / 30, p.y / 30, 3, 1401);
-        return shade(col, 0.9f + 0.2f * grain);
-    });
-    // A thin gold frame.
+    // A night page in flat bands, dithered where they meet, in a gold frame with an ink rim.
+    const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const rgba bands[] = {pal::dusk0, rgb8(20, 18, 40), pal::ink};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float f = y / float(h) * 2;
+            const int i = std::min(1, int(f));
+            const bool next = clamp01((f - i - 0.35f) / 0.3f) > (bayer[y % 4][x % 4] + 0.5f) / 16;
+            c.at(x, y) = bands[i + (next ? 1 : 0)];
+        }
     fill(
         c,
         [&](vec2 p) {
-            return std::fabs(sdBox(p, {w / 2.f, h / 2.f}, {w / 2.f - 10, h / 2.f - 10}, 10)) - 0.8f;
+            return std::fabs(sdBox(p, {w / 2.f, h / 2.f}, {w / 2.f - 10, h / 2.f - 10}, 10)) - 1;
         },
-        withAlpha(pal::gold, 0.7f));
-    drawTitle(c, "Lumenhall", w / 2.f, 40, 44, 11, 0.5f);
+        pal::amber);
+    drawTitle(c, "Lumenhall", w / 2.f, 40, 44, 11, 0);
     auto centred = [&](const std::string& text, int y, int scale, rgba colour) {
         int tw = textWidth(text, scale);
         drawText(c, text, (w - tw) / 2, y, scale, colour, pal::ink);
     };
     canvas hero = scaledNearest(heroSprite(false), 2);
-    addLight(c, {w / 2.f, 150}, 46, pal::gold, 0.3f);
     c.draw(hero, w / 2 - hero.w / 2, 120);
     centred("a game by", 214, 2, pal::stone5);
     centred("Lumenhall team", 238, 3, pal::cream);
@@ -628,6 +630,6 @@ std::vector<artwork> screenArt() {
         {"img/img_space.png", space},
         {"img/img_toucheDirectionnelles.png", directionnelles},
         {"img/img_endPanel.png", endPanel},
-        {"img/img_credit.png", styled<credit>},
+        {"img/img_credit.png", credit},
     };
 }
