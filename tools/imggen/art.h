@@ -38,6 +38,9 @@ void leafCluster(canvas& c, vec2 centre, float radius, int count, uint32_t seed,
 void treeCrown(canvas& c, vec2 centre, vec2 radii, uint32_t seed, int lights);
 // The great tree: roots, trunk and a crown full of small lights, standing on `foot`.
 void greatTree(canvas& c, vec2 foot, float height, uint32_t seed, int lights);
+// The great tree as the sprites draw it (flat bands, ink outline): its roots on `foot`, its
+// wide crown from `crownTop` down about 120 pixels, the trunk between.
+void greatTreeSprite(canvas& c, vec2 foot, float crownTop);
 void fireflies(canvas& c, area box, int count, uint32_t seed, rgba colour);
 
 // The sprites' look for a large painted picture: every colour snapped to the palette with an
