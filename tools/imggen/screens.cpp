@@ -207,8 +207,6 @@ void column(canvas& c, float x0, float x1, float top, float bottom, float rimLig
 canvas accueil() {
     const int w = 640, h = 480, floorY = 396;
     canvas c(w, h);
-    const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    auto dithered = [&](int x, int y, float t) { return t > (bayer[y % 4][x % 4] + 0.5f) / 16; };
 
     // The far wall: large stone courses, each stone one flat tone, its top edge catching light.
     for (int y = 0; y < floorY; ++y)
@@ -249,7 +247,7 @@ canvas accueil() {
             int band = beamAt({x + 0.5f, y + 0.5f});
             if (band == 0)
                 continue;
-            if (dithered(x, y, band == 2 ? 0.5f : 0.25f)) {
+            if ((band == 2 ? 0.5f : 0.25f) > ditherThreshold(x, y)) {
                 rgba& px = c.at(x, y);
                 px = px.r < pal::stone2.r + 0.01f ? pal::stone3 : pal::stone4;
             }
@@ -587,13 +585,12 @@ canvas credit() {
     const int w = 320, h = 480;
     canvas c(w, h);
     // A night page in flat bands, dithered where they meet, in a gold frame with an ink rim.
-    const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     const rgba bands[] = {pal::dusk0, rgb8(20, 18, 40), pal::ink};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float f = y / float(h) * 2;
             const int i = std::min(1, int(f));
-            const bool next = clamp01((f - i - 0.35f) / 0.3f) > (bayer[y % 4][x % 4] + 0.5f) / 16;
+            const bool next = clamp01((f - i - 0.35f) / 0.3f) > ditherThreshold(x, y);
             c.at(x, y) = bands[i + (next ? 1 : 0)];
         }
     fill(

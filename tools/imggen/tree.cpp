@@ -32,8 +32,6 @@ void greatTreeSprite(canvas& onto, vec2 foot, float crownTop) {
     // upper trunk, the limbs and the crown follow the crown's top.
     auto low = [&](float x, float y) { return vec2{x - 160 + foot.x, y - 396 + foot.y}; };
     auto high = [&](float x, float y) { return vec2{x - 160 + foot.x, y + crownTop}; };
-    const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    auto dithered = [&](int x, int y, float t) { return t > (bayer[y % 4][x % 4] + 0.5f) / 16; };
 
     // Trunk and limbs: half width at each height, the trunk leaning a little to the left as it
     // rises, and two limbs forking into the crown.
@@ -76,10 +74,7 @@ void greatTreeSprite(canvas& onto, vec2 foot, float crownTop) {
             if (limbAt(p, across) > 0)
                 continue;
             // Lit from the left: four bands across, a dithered step between them.
-            float t = clamp01(0.5f - 0.5f * across) * 3.2f;
-            int band = std::min(3, int(t));
-            if (band < 3 && dithered(x, y, (t - band - 0.75f) * 4))
-                ++band;
+            int band = ditheredBand(clamp01(0.5f - 0.5f * across) * 3.2f, 4, x, y);
             const rgba tones[] = {pal::bark1, pal::bark2, pal::bark3, pal::bark4};
             rgba col = tones[band];
             // Grain: dark furrows running up the bark, broken every few pixels.
@@ -132,10 +127,7 @@ void greatTreeSprite(canvas& onto, vec2 foot, float crownTop) {
                 vec2 flat = d * (1 / k.r);
                 float nz = std::sqrt(std::max(0.f, 1 - dot(flat, flat)));
                 float l = std::max(0.f, -0.55f * flat.x - 0.6f * flat.y + 0.58f * nz);
-                float t = 0.3f + l * 3.4f;
-                int band = std::min(4, int(t));
-                if (band < 4 && dithered(x, y, (t - band - 0.7f) * 3.5f))
-                    ++band;
+                int band = ditheredBand(0.3f + l * 3.4f, 5, x, y);
                 c.at(x, y) = leaves[band];
             }
     }
@@ -352,19 +344,10 @@ canvas arbreTexture() {
             // Kept dark: it is the backdrop, behind everything the player must see. Flat bands
             // of the bark colours like the sprites, dithered only where two bands meet (the
             // 4-pixel pattern keeps the tile's period), and hard ink fissures.
-            static const int bayer[4][4] = {
-                {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
             float t = 0.4f + 0.3f * slope + 0.2f * (fibre - 0.5f);
-            const rgba tones[] = {pal::ink, pal::bark0, pal::bark1, pal::bark2};
-            float f = clamp01(t) * 3.999f;
-            int band = int(f);
-            if (band < 3 && (f - band - 0.7f) * 3.3f > (bayer[y % 4][x % 4] + 0.5f) / 16)
-                ++band;
-            if (fissure > 0.55f)
-                band = 0;
-            else if (fissure > 0.3f && band > 1)
-                band = 1;
-            c.at(x, y) = tones[band];
+            const rgba tones[] = {pal::bark0, pal::bark1, pal::bark2};
+            const int band = ditheredBand(clamp01(t) * 3, 3, x, y);
+            c.at(x, y) = fissure > 0.55f ? pal::ink : fissure > 0.3f ? pal::bark0 : tones[band];
         }
     return c;
 }
@@ -398,17 +381,12 @@ canvas sapin() {
         fill(c, shape, [=](vec2 p) {
             // Flat bands like the sprites: lit on the left, darker to the right and down to the
             // hem, a dithered row where one band meets the next, and rows of needles.
-            static const int bayer[4][4] = {
-                {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
             const int x = int(p.x), y = int(p.y);
             float across = (p.x - 60) / t.half;              // -1 left .. 1 right
             float down = (p.y - t.top) / (t.bottom - t.top); // 0 top .. 1 hem
             float k = 0.62f - 0.45f * across - 0.3f * down;
             const rgba tones[] = {pal::moss0, pal::moss1, pal::moss2, pal::moss3};
-            float f = clamp01(k) * 3.999f;
-            int band = int(f);
-            if (band < 3 && (f - band - 0.75f) * 4 > (bayer[y % 4][x % 4] + 0.5f) / 16)
-                ++band;
+            int band = ditheredBand(clamp01(k) * 4, 4, x, y);
             // Needles: short dark strokes slanting out from the trunk, row after row.
             const int row = (y - int(t.top)) % 7;
             const int lean = across < 0 ? x + row : x - row;
@@ -806,8 +784,6 @@ canvas decorsBossFront() {
 // The last scene's sky, drawn like the sprites: flat bands of the dusk colours with an ordered
 // dither where one gives way to the next, a flat sun with two rings of light, flat clouds lit
 // from below by the low sun, and three ranges of hills with a lit rim.
-const int sceneBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-
 // Picks one of `bands` colours for t in 0..1, dithering across each boundary.
 rgba bandAt(const std::vector<rgba>& bands, float t, int x, int y) {
     const float f = clamp01(t) * (bands.size() - 1);
@@ -815,7 +791,7 @@ rgba bandAt(const std::vector<rgba>& bands, float t, int x, int y) {
     const float within = f - i;
     const float edge = 0.3f; // the dithered part of each step
     const float k = clamp01((within - (1 - edge) / 2) / edge);
-    return k > (sceneBayer[y % 4][x % 4] + 0.5f) / 16 ? bands[i + 1] : bands[i];
+    return k > ditherThreshold(x, y) ? bands[i + 1] : bands[i];
 }
 
 canvas endBack2() {
