@@ -700,24 +700,30 @@ canvas decors4Back() {
             n = n * (1 / std::max(1.f, length(n)));
             float k = d > 8 ? dot(n, pal::light) : -dot(n, pal::light);
             float fibre = noise(std::atan2(n.y, n.x) * 30, d / 4, 3502);
-            rgba col = ramp({pal::bark0, pal::bark1, pal::bark2, pal::bark3, pal::bark4},
-                            clamp01(0.45f + 0.45f * k));
-            col = shade(col, 0.75f + 0.4f * fibre);
-            if (d > 14.5f)
-                col = mix(col, pal::ink, 0.6f);
-            return col;
+            // Flat bark bands with dark fibre streaks, an ink rim outside.
+            const rgba tones[] = {pal::bark0, pal::bark1, pal::bark2, pal::bark3, pal::bark4};
+            int band = ditheredBand(clamp01(0.45f + 0.45f * k) * 5, 5, int(p.x), int(p.y));
+            if (fibre < 0.35f && band > 0)
+                --band;
+            return d > 14.5f ? pal::ink : tones[band];
         });
     // Inside, rings of wood recede towards the light; perspective packs them closer.
     fill(c, opening, [=](vec2 p) {
         vec2 q{(p.x - o.x) / radii.x, (p.y - o.y) / radii.y};
         float nr = std::max(0.001f, length(q));
         float phase = std::log(nr) * 9 + 2 * fbm(p.x / 25, p.y / 25, 2, 3503);
-        float ridge = std::pow(0.5f + 0.5f * std::sin(phase), 6.f);
-        rgba col = ramp({pal::ink, pal::bark0, pal::bark1, pal::bark2}, clamp01(nr * 1.1f));
+        // Flat rings darkening inwards, each ring's crest a lit line on its shadowed side,
+        // and the light at the far end in two flat discs.
+        const rgba tones[] = {pal::ink, pal::bark0, pal::bark1, pal::bark2};
+        rgba col = tones[ditheredBand(clamp01(nr * 1.1f) * 4, 4, int(p.x), int(p.y))];
         vec2 n = q * (1 / nr);
-        col = mix(col, pal::bark3, ridge * clamp01(0.4f - 0.6f * dot(n, pal::light)) * nr);
-        float light = std::exp(-nr * nr / 0.03f);
-        return mix(col, pal::glow, light);
+        if (std::sin(phase) > 0.93f && dot(n, pal::light) < 0.2f && nr > 0.3f)
+            col = pal::bark3;
+        if (nr < 0.1f)
+            return pal::cream;
+        if (nr < 0.17f)
+            return pal::glow;
+        return col;
     });
     addLight(c, o, 70, pal::cream, 0.55f);
     fireflies(c, {200, 150, 440, 350}, 10, 3504, pal::gold);
