@@ -3,9 +3,10 @@
 // software renderer painting the window is most of any frame, so every scene is also reported as a
 // ratio to a floor frame measured in the same run: clearing, one full-screen textured sprite and
 // display().
-// With "soak", each scene then plays 100,000 frames and reports its resident memory.
+// With "soak", each scene then plays 100,000 frames and reports its resident memory; any other
+// second argument plays only the scenes whose name starts with it ("fir", "mechanism", ...).
 // Run from the game folder under Xvfb:
-//   cd build/game && xvfb-run -a ../bench/level_bench [frames] [soak]
+//   cd build/game && xvfb-run -a ../bench/level_bench [frames] [soak | scene]
 #include "level/level.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
@@ -57,6 +58,13 @@ std::string referenceLevel() {
 struct stats {
     double median, p99;
 };
+
+// The scenes to play: those whose name starts with this, all when empty.
+std::string onlyScenes;
+
+bool wanted(const char* scene) {
+    return std::string(scene).compare(0, onlyScenes.size(), onlyScenes) == 0;
+}
 
 stats summarise(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
@@ -369,6 +377,8 @@ void compareScenes(int frames, const stats& floor) {
     } scenes[] = {{"huge wall: one wall of 10,000 x 10,000 tiles", hugeWallLevel()},
                   {"100,000 walls of 32 x 32", manyWallsLevel()}};
     for (const auto& scene : scenes) {
+        if (!wanted(scene.name))
+            continue;
         const sceneTimes t = playScene(scene.name, scene.text, frames, false);
         const stats s = summarise(t.step), d = summarise(t.frame);
         std::printf("%s, %d frames\n", scene.name, frames);
@@ -406,60 +416,76 @@ int main(int argc, char** argv) {
     initRessource();
     createWindow(sf::Style::Close);
     pacing::setEnabled(false);
+    const bool soak = argc > 2 && std::string(argv[2]) == "soak";
+    if (argc > 2 && !soak)
+        onlyScenes = argv[2];
 
     const stats floor = summarise(floorFrame(frames));
     std::printf("floor frame   median %.3f ms  p99 %.3f ms  (clear, one full-screen sprite, "
                 "display)\n",
                 floor.median, floor.p99);
 
-    std::printf("reference level: about 200 walls, 4 heroes, 20 ghost walls, %d frames\n", frames);
-    // Run right, hopping, and switch heroes now and then.
-    report(play(referenceLevel(), frames,
-                [](int f, input::scriptedFrame& frame) {
-                    frame.held.insert(sf::Keyboard::Right);
-                    if (f % 40 < 20)
-                        frame.held.insert(sf::Keyboard::Up);
-                    if (f % 300 == 0)
-                        frame.held.insert(sf::Keyboard::Space);
-                }),
-           floor);
+    if (wanted("reference")) {
+        std::printf("reference level: about 200 walls, 4 heroes, 20 ghost walls, %d frames\n",
+                    frames);
+        // Run right, hopping, and switch heroes now and then.
+        report(play(referenceLevel(), frames,
+                    [](int f, input::scriptedFrame& frame) {
+                        frame.held.insert(sf::Keyboard::Right);
+                        if (f % 40 < 20)
+                            frame.held.insert(sf::Keyboard::Up);
+                        if (f % 300 == 0)
+                            frame.held.insert(sf::Keyboard::Space);
+                    }),
+               floor);
+    }
 
-    std::printf("laser room: 400 walls, 6 moving, 6 falling, 10 pushable, 10 glass, 3 heroes, "
-                "8 turrets, 9 mirrors, %d frames\n",
-                frames);
-    // Push the blocks back and forth along the corridor, switching heroes now and then.
-    report(play(laserLevel(), frames,
-                [](int f, input::scriptedFrame& frame) {
-                    frame.held.insert(f % 120 < 60 ? sf::Keyboard::Right : sf::Keyboard::Left);
-                    if (f % 200 == 0)
-                        frame.held.insert(sf::Keyboard::Space);
-                }),
-           floor);
+    if (wanted("laser")) {
+        std::printf("laser room: 400 walls, 6 moving, 6 falling, 10 pushable, 10 glass, 3 heroes, "
+                    "8 turrets, 9 mirrors, %d frames\n",
+                    frames);
+        // Push the blocks back and forth along the corridor, switching heroes now and then.
+        report(play(laserLevel(), frames,
+                    [](int f, input::scriptedFrame& frame) {
+                        frame.held.insert(f % 120 < 60 ? sf::Keyboard::Right : sf::Keyboard::Left);
+                        if (f % 200 == 0)
+                            frame.held.insert(sf::Keyboard::Space);
+                    }),
+               floor);
+    }
 
-    const int mechanismFrames = 600; // 20 s: the stuck arrows pile up in the far wall
-    std::printf("mechanism room: 3 arcs of 256 pixels, 3 ready cloning machines, 6 creepers "
-                "exploding every 5 s, 4 triggers firing into a wall, 3 heroes, %d frames\n",
-                mechanismFrames);
-    report(play(
-               creatureLevel(), mechanismFrames, [](int, input::scriptedFrame&) {}, lightCreepers),
-           floor);
+    if (wanted("mechanism")) {
+        const int mechanismFrames = 600; // 20 s: the stuck arrows pile up in the far wall
+        std::printf("mechanism room: 3 arcs of 256 pixels, 3 ready cloning machines, 6 creepers "
+                    "exploding every 5 s, 4 triggers firing into a wall, 3 heroes, %d frames\n",
+                    mechanismFrames);
+        report(
+            play(
+                creatureLevel(), mechanismFrames, [](int, input::scriptedFrame&) {}, lightCreepers),
+            floor);
+    }
 
     const int firFrames = 900;
-    std::printf("fir arena: 24 launchers in volleys, 5 buttons burning, the hero sheltering, %d "
-                "frames\n",
-                firFrames);
-    report(play(
-               firLevel(), firFrames, [](int, input::scriptedFrame&) {}, fiveFires),
-           floor);
-    std::printf("fir bursts: the arena with six buttons burning and a fir bursting every %d "
-                "frames, %d frames\n",
-                burstEvery, firFrames);
-    report(play(
-               firLevel(), firFrames, [](int, input::scriptedFrame&) {}, repeatedBursts),
-           floor);
+    if (wanted("fir arena")) {
+        std::printf(
+            "fir arena: 24 launchers in volleys, 5 buttons burning, the hero sheltering, %d "
+            "frames\n",
+            firFrames);
+        report(play(
+                   firLevel(), firFrames, [](int, input::scriptedFrame&) {}, fiveFires),
+               floor);
+    }
+    if (wanted("fir bursts")) {
+        std::printf("fir bursts: the arena with six buttons burning and a fir bursting every %d "
+                    "frames, %d frames\n",
+                    burstEvery, firFrames);
+        report(play(
+                   firLevel(), firFrames, [](int, input::scriptedFrame&) {}, repeatedBursts),
+               floor);
+    }
 
     compareScenes(frames, floor);
-    if (argc > 2 && std::string(argv[2]) == "soak")
+    if (soak)
         soakScenes();
     return 0;
 }

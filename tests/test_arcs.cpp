@@ -1,7 +1,14 @@
 #include "level_harness.h"
+#include "render/arcGlow.h"
+#include "render/shapes.h"
 #include "shell/ressources.h"
 
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -79,6 +86,61 @@ TEST(Electricity, ZigzagIsRandomButReplays) {
     std::srand(1);
     play.lvl.draw_electricity(10, 10, 13, 12);
     EXPECT_EQ(std::rand(), untouched);
+}
+
+// The glow as it is defined: four additive passes, each a line of width 20 - opacity and an
+// outline as wide again on either side at 10 less opacity. Its texture must paint the same
+// pixels, overlaps between segments and every heading included.
+TEST(Electricity, GlowTexturePaintsTheFourPassesWithOutlines) {
+    ensureWindow();
+    const sf::Vector2f points[] = {{20, 60},  {29, 60}, {29, 69},  {35, 76},   {44, 73},
+                                   {50, 80},  {41, 86}, {47, 95},  {56, 95},   {60, 103},
+                                   {69, 101}, {69, 92}, {150, 40}, {150, 120}, {60, 140}};
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(200, 160));
+    auto render = [&](const std::function<void()>& draw) {
+        target.clear(sf::Color(30, 20, 40));
+        draw();
+        target.display();
+        return target.getTexture().copyToImage();
+    };
+    const sf::Image passes = render([&] {
+        const sf::Color fill(242, 224, 58), outline(232, 214, 48);
+        for (int pass : {17, 15, 13, 11}) {
+            const float width = 20.f - pass;
+            std::vector<sf::Vertex> quads;
+            for (size_t i = 0; i + 1 < std::size(points); ++i) {
+                const sf::Vector2f p = points[i], q = points[i + 1], d = q - p;
+                const sf::Vector2f across =
+                    sf::Vector2f(-d.y, d.x) / std::sqrt(d.x * d.x + d.y * d.y) * width;
+                appendLine(quads, p, q, width, sf::Color(fill.r, fill.g, fill.b, pass));
+                for (const sf::Vector2f side : {across, -across})
+                    appendLine(quads, p + side, q + side, width,
+                               sf::Color(outline.r, outline.g, outline.b, pass - 10));
+            }
+            target.draw(quads.data(), quads.size(), sf::Triangles, sf::BlendAdd);
+        }
+    });
+    const sf::Image textured = render([&] {
+        std::vector<sf::Vertex> quads;
+        for (size_t i = 0; i + 1 < std::size(points); ++i)
+            arcGlow::appendGlow(quads, points[i], points[i + 1]);
+        target.draw(
+            quads.data(), quads.size(), sf::Quads,
+            sf::RenderStates(sf::BlendAdd, sf::Transform::Identity, &arcGlow::texture(), nullptr));
+    });
+    // The passes round their colours one by one, the texture once: a level or two apart. A pixel
+    // within a rounding error of a band edge may fall in the next band.
+    int lit = 0, off = 0;
+    for (unsigned y = 0; y < 160; ++y) {
+        for (unsigned x = 0; x < 200; ++x) {
+            const sf::Color a = passes.getPixel(x, y), b = textured.getPixel(x, y);
+            lit += a != sf::Color(30, 20, 40);
+            off += std::abs(a.r - b.r) > 3 || std::abs(a.g - b.g) > 3 || std::abs(a.b - b.b) > 3;
+        }
+    }
+    EXPECT_GT(lit, 3000);
+    EXPECT_LE(off, lit / 200) << off << " of " << lit << " lit pixels differ";
 }
 
 } // namespace

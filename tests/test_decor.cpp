@@ -44,4 +44,44 @@ TEST(Decor, UnknownTypesStayButShowNothing) {
     play.frames(2); // drawn without harm
 }
 
+// The large frames around the view are drawn by their visible cells alone: at a whole pixel the
+// picture is the whole image's, pixel for pixel; turned, scaled or between pixels the image is
+// drawn whole.
+TEST(Decor, FramesDrawnByTheirVisibleCellsPaintTheWholeImage) {
+    ensureWindow();
+    initRessource();
+    const struct {
+        int x, y, type;
+        float shiftX; // moves the decoration off the pixel grid
+    } cases[] = {{0, 0, 23, 0},    {-37, 21, 23, 0}, {0, 0, 15, 0}, {64, 40, 13, 0},
+                 {0, 0, 23, 0.5f}, {100, 0, 9, 0},   {0, 0, 25, 0}};
+    auto capture = [] {
+        sf::Texture shot;
+        shot.create(640, 480);
+        shot.update(screen);
+        return shot.copyToImage();
+    };
+    for (const auto& c : cases) {
+        decor d(c.x, c.y, c.type);
+        d.sprite.move(c.shiftX, 0);
+        d.sprite.setColor(sf::Color(255, 230, 200, 220));
+        screen.setView(screen.getDefaultView());
+        screen.clear(sf::Color(40, 120, 90));
+        d.draw();
+        const sf::Image cells = capture();
+        screen.clear(sf::Color(40, 120, 90));
+        screen.draw(d.sprite);
+        const sf::Image whole = capture();
+        int differing = 0, shown = 0;
+        for (unsigned y = 0; y < 480; ++y) {
+            for (unsigned x = 0; x < 640; ++x) {
+                differing += cells.getPixel(x, y) != whole.getPixel(x, y);
+                shown += whole.getPixel(x, y) != sf::Color(40, 120, 90);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "type " << c.type << " at " << c.x << "," << c.y;
+        EXPECT_GT(shown, 0) << "type " << c.type;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -210,6 +211,42 @@ TEST_F(RenderedFrame, LaterWallCoversEarlierOne) {
         }
         EXPECT_GT(compared, 10) << "the two wall images barely differ";
     }
+}
+
+// Arrows piled up in a wall go out in one draw; the picture is the one drawing each arrow's
+// sprite twice, in order, paints: overlapping, turned and fading arrows included.
+TEST_F(RenderedFrame, ArrowsInOneDrawPaintWhatOneByOneDrawingPaints) {
+    levelHarness play;
+    play.loadText("v 0 0 640 480\nh 600 400\n");
+    play.lvl.drawCamera();
+    const struct {
+        float x, y, speedX, speedY;
+        int alpha;
+    } shots[] = {{100, 100, 17, 0, 255},      {104, 102, 17, 0, 255}, {110, 98, 12, 12, 160},
+                 {120.5f, 107.3f, -5, 3, 90}, {100, 100, 17, 0, 255}, {300, 200, 0, -17, 40}};
+    for (const auto& s : shots) {
+        play.lvl.arrows.emplace_back(s.x, s.y, s.speedX, s.speedY);
+        play.lvl.arrows.back().sprite.setColor(sf::Color(255, 255, 255, s.alpha));
+    }
+    auto paint = [&](const std::function<void()>& draw) {
+        screen.clear(sf::Color(60, 90, 120));
+        draw();
+        return capture();
+    };
+    const sf::Image batched = paint([&] { play.lvl.drawCreaturesAndArrows(); });
+    const sf::Image oneByOne = paint([&] {
+        for (arrow& a : play.lvl.arrows) {
+            a.sprite.setPosition(a.x, a.y);
+            screen.draw(a.sprite);
+            screen.draw(a.sprite);
+        }
+    });
+    int differing = 0;
+    for (unsigned y = 0; y < 480; ++y)
+        for (unsigned x = 0; x < 640; ++x)
+            differing += batched.getPixel(x, y) != oneByOne.getPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(batched.getPixel(95, 100), sf::Color(60, 90, 120)) << "an arrow was drawn";
 }
 
 // Far into a wall of 10,000 x 10,000 tiles, the tiles in view follow the wall's pattern.

@@ -1,4 +1,5 @@
 #include "save/sauvegarde.h"
+#include "shell/font.h"
 #include "shell/ressources.h"
 #include "shell/window.h"
 #include "test_support.h"
@@ -274,6 +275,24 @@ TEST_F(Menus, NameEntryStopsAtTheFramesWidth) {
 }
 
 // ---- Profile screen
+
+TEST(ProfileRows, TheWidestNameFitsItsRow) {
+    // The name entry takes letters while its label is narrower than its limit.
+    std::string widest;
+    while (textWidth(uiText(std::wstring(widest.begin(), widest.end()))) < nameWidthLimit)
+        widest += 'W';
+    saveRecord longest;
+    longest.name = widest;
+    longest.level = 99;
+    const sf::Text label = profileLabel(longest);
+    EXPECT_LE(textWidth(label), profileLabelRoom());
+    EXPECT_LT(label.getCharacterSize(), textSize);
+
+    saveRecord usual;
+    usual.name = "Eve";
+    usual.level = 12;
+    EXPECT_EQ(profileLabel(usual).getCharacterSize(), textSize) << "a usual name keeps its size";
+}
 
 TEST(ProfileRows, ClickZones) {
     struct Case {

@@ -375,6 +375,12 @@ TEST_F(ParticleDrawing, BatchedDrawingPaintsWhatOneByOneDrawingPaints) {
     for (particule& p : list)
         for (int k = 0; k < 3; ++k)
             p.step();
+    // Faded to nothing, of the same and of other images and blends: they are skipped.
+    auto at = list.begin();
+    for (int i = 0; i < 4; ++i, ++at, ++at) {
+        list.insert(at, withImage(particuleArrow(30, 30), sf::Color(255, 255, 255, 0)));
+        list.insert(at, withImage(fireParticule(35, 30), sf::Color(255, 200, 100, 0)));
+    }
     std::vector<sf::Vertex> scratch;
     const sf::Image oneByOne = render([&] {
         for (const particule& p : list)

@@ -1,10 +1,9 @@
 #include "fx/particule.h"
 
+#include "render/shapes.h"
 #include "shell/ressources.h"
 
 #include <SFML/Graphics/Texture.hpp>
-
-#include <cstdlib>
 
 void particule::draw() const {
     draw(screen);
@@ -16,26 +15,10 @@ void particule::draw(sf::RenderTarget& target) const {
 
 namespace {
 
-// The sprite's quad in world coordinates, as two triangles, in the same corner order as the
-// library's own sprite.
-void appendQuad(const sf::Sprite& sprite, std::vector<sf::Vertex>& out) {
-    const sf::IntRect rect = sprite.getTextureRect();
-    const float w = static_cast<float>(std::abs(rect.width));
-    const float h = static_cast<float>(std::abs(rect.height));
-    const float left = static_cast<float>(rect.left);
-    const float top = static_cast<float>(rect.top);
-    const float right = left + rect.width;
-    const float bottom = top + rect.height;
-    const sf::Transform& t = sprite.getTransform();
-    const sf::Color c = sprite.getColor();
-    const sf::Vertex corners[4] = {
-        sf::Vertex(t.transformPoint(0, 0), c, sf::Vector2f(left, top)),
-        sf::Vertex(t.transformPoint(0, h), c, sf::Vector2f(left, bottom)),
-        sf::Vertex(t.transformPoint(w, 0), c, sf::Vector2f(right, top)),
-        sf::Vertex(t.transformPoint(w, h), c, sf::Vector2f(right, bottom)),
-    };
-    for (int i : {0, 1, 2, 2, 1, 3})
-        out.push_back(corners[i]);
+// Fully faded under normal or additive blending: it adds nothing to any pixel, colour or alpha.
+// Flames and debris spend a third of their lives so, and filling them costs as much as lit ones.
+bool invisible(const particule& p) {
+    return p.sprite.getColor().a == 0 && (p.blend == sf::BlendAlpha || p.blend == sf::BlendAdd);
 }
 
 } // namespace
@@ -44,12 +27,21 @@ void drawParticuleBatch(const std::list<particule>& particules, sf::RenderTarget
                         std::vector<sf::Vertex>& scratch) {
     auto it = particules.begin();
     while (it != particules.end()) {
+        if (invisible(*it)) {
+            ++it;
+            continue;
+        }
         const sf::Texture* texture = it->sprite.getTexture();
         const sf::BlendMode blend = it->blend;
         scratch.clear();
-        for (; it != particules.end() && it->sprite.getTexture() == texture && it->blend == blend;
-             ++it)
-            appendQuad(it->sprite, scratch);
+        // What draws nothing does not split a batch.
+        for (; it != particules.end(); ++it) {
+            if (invisible(*it))
+                continue;
+            if (it->sprite.getTexture() != texture || it->blend != blend)
+                break;
+            appendSprite(scratch, it->sprite);
+        }
         if (texture == nullptr)
             continue; // a sprite without an image shows nothing
         sf::RenderStates states(blend);

@@ -1,5 +1,6 @@
 #include "objects/arrow.h"
 
+#include "render/shapes.h"
 #include "render/spriteAngle.h"
 #include "shell/ressources.h"
 
@@ -29,9 +30,9 @@ void arrow::step() {
     tip = point(x, y);
 }
 
-void arrow::draw() {
+void arrow::addTo(std::vector<sf::Vertex>& quads) {
     sprite.setPosition(x, y);
     // Twice: the translucent feathers read better, and the fade-out lasts longer.
-    screen.draw(sprite);
-    screen.draw(sprite);
+    appendSprite(quads, sprite);
+    appendSprite(quads, sprite);
 }

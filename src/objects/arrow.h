@@ -3,6 +3,9 @@
 #include "geometry/geometry.h"
 
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <vector>
 
 // A shot from a launcher: flies in a straight line, then sticks where its tip meets something.
 class arrow {
@@ -17,5 +20,6 @@ class arrow {
 
     arrow(float x, float y, float speedX, float speedY);
     void step();
-    void draw();
+    // Its quads, to be drawn with img_arrow under normal blending.
+    void addTo(std::vector<sf::Vertex>& quads);
 };

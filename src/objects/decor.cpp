@@ -3,6 +3,15 @@
 #include "render/spriteAngle.h"
 #include "shell/ressources.h"
 
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
 namespace {
 
 struct decorType {
@@ -49,6 +58,58 @@ const decorType types[] = {
 };
 constexpr int typeCount = sizeof(types) / sizeof(types[0]);
 
+// Large decorations are mostly transparent frames around the view, and filling their clear
+// pixels costs as much as the visible ones. Cells of this size with no visible texel are left out.
+constexpr int cellSize = 32;
+
+struct visibleParts {
+    sf::Vector2u size;
+    unsigned int handle;            // a change means the image was reloaded
+    std::vector<sf::IntRect> rects; // runs of cells along a row holding a visible texel
+};
+
+const std::vector<sf::IntRect>& visibleRects(const sf::Texture& texture) {
+    static std::map<const sf::Texture*, visibleParts> known;
+    visibleParts& parts = known[&texture];
+    if (parts.size == texture.getSize() && parts.handle == texture.getNativeHandle())
+        return parts.rects;
+    parts.size = texture.getSize();
+    parts.handle = texture.getNativeHandle();
+    parts.rects.clear();
+    const sf::Image image = texture.copyToImage();
+    const int width = static_cast<int>(parts.size.x), height = static_cast<int>(parts.size.y);
+    for (int top = 0; top < height; top += cellSize) {
+        const int bottom = std::min(height, top + cellSize);
+        int runStart = -1;
+        for (int left = 0; left <= width; left += cellSize) {
+            bool visible = false;
+            for (int y = top; y < bottom && left < width && !visible; ++y)
+                for (int x = left; x < std::min(width, left + cellSize) && !visible; ++x)
+                    visible = image.getPixel(x, y).a != 0;
+            if (visible && runStart < 0)
+                runStart = left;
+            if (!visible && runStart >= 0) {
+                const int end = std::min(width, left);
+                parts.rects.emplace_back(runStart, top, end - runStart, bottom - top);
+                runStart = -1;
+            }
+        }
+    }
+    return parts.rects;
+}
+
+// Drawn unturned, unscaled and unflipped at a whole pixel, each screen pixel samples one texel
+// centre: the visible cells alone paint what the whole image paints.
+bool drawsCellByCell(const sf::Sprite& sprite) {
+    const sf::Vector2f corner = sprite.getPosition() - sprite.getOrigin();
+    const sf::IntRect r = sprite.getTextureRect();
+    const sf::Vector2u size = sprite.getTexture()->getSize();
+    return sprite.getRotation() == 0 && sprite.getScale() == sf::Vector2f(1, 1) &&
+           corner.x == std::floor(corner.x) && corner.y == std::floor(corner.y) && r.left == 0 &&
+           r.top == 0 && r.width == static_cast<int>(size.x) &&
+           r.height == static_cast<int>(size.y);
+}
+
 } // namespace
 
 decor::decor(int x, int y, int type) {
@@ -68,6 +129,29 @@ decor::decor(int x, int y, int type) {
 }
 
 void decor::draw() {
-    if (sprite.getTexture())
+    const sf::Texture* image = sprite.getTexture();
+    if (!image)
+        return;
+    if (!drawsCellByCell(sprite)) {
         screen.draw(sprite);
+        return;
+    }
+    static std::vector<sf::Vertex> quads; // reused from frame to frame
+    quads.clear();
+    const sf::Vector2f corner = sprite.getPosition() - sprite.getOrigin();
+    const sf::Color colour = sprite.getColor();
+    for (const sf::IntRect& r : visibleRects(*image)) {
+        const float left = static_cast<float>(r.left), top = static_cast<float>(r.top);
+        const float right = left + r.width, bottom = top + r.height;
+        const sf::Vertex corners[4] = {
+            {corner + sf::Vector2f(left, top), colour, {left, top}},
+            {corner + sf::Vector2f(left, bottom), colour, {left, bottom}},
+            {corner + sf::Vector2f(right, top), colour, {right, top}},
+            {corner + sf::Vector2f(right, bottom), colour, {right, bottom}},
+        };
+        for (int i : {0, 1, 2, 2, 1, 3})
+            quads.push_back(corners[i]);
+    }
+    if (!quads.empty())
+        screen.draw(quads.data(), quads.size(), sf::Triangles, image);
 }

@@ -1,6 +1,7 @@
 // Electric arcs: their duty cycle, hum and damage run here, once per drawn frame.
 #include "level/level.h"
 
+#include "render/arcGlow.h"
 #include "shell/ressources.h"
 
 #include <SFML/Graphics/RenderStates.hpp>
@@ -27,12 +28,6 @@ constexpr float segmentLength = 9;
 // long frame.
 constexpr int maxSegments = 4096;
 
-// The glow is four widening passes of these opacities; the core is drawn over them.
-constexpr sf::Uint8 glowPasses[] = {17, 15, 13, 11};
-constexpr float glowWidthBase = 20;
-constexpr sf::Uint8 glowOutlineFade = 10;
-const sf::Color glowFill(242, 224, 58);
-const sf::Color glowOutline(232, 214, 48);
 constexpr float coreWidth = 2;
 const sf::Color coreColour(252, 234, 68, 255);
 
@@ -40,51 +35,6 @@ const sf::Color coreColour(252, 234, 68, 255);
 // call carries all of it.
 std::vector<sf::Vertex> glowBatch;
 std::vector<sf::Vertex> coreBatch;
-
-// The four glow passes, each a line with an outline as wide again on either side, added on top of
-// one another: the sum is a stack of bands across the segment, each of one colour. Painting the
-// bands once costs a fraction of painting every pass over the others.
-struct glowBand {
-    float outer;      // distance from the centre line where the band ends, pixels
-    sf::Color colour; // the summed contribution of the passes over it, alpha 255
-};
-
-std::vector<glowBand> makeGlowBands() {
-    std::vector<float> edges;
-    for (sf::Uint8 pass : glowPasses) {
-        const float width = glowWidthBase - pass;
-        edges.push_back(width / 2);
-        edges.push_back(width / 2 + width);
-    }
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::vector<glowBand> bands;
-    for (float edge : edges) {
-        float r = 0, g = 0, b = 0;
-        for (sf::Uint8 pass : glowPasses) {
-            const float width = glowWidthBase - pass;
-            if (edge <= width / 2) {
-                r += glowFill.r * pass / 255.f;
-                g += glowFill.g * pass / 255.f;
-                b += glowFill.b * pass / 255.f;
-            } else if (edge <= width / 2 + width) {
-                const float a = static_cast<float>(pass - glowOutlineFade);
-                r += glowOutline.r * a / 255.f;
-                g += glowOutline.g * a / 255.f;
-                b += glowOutline.b * a / 255.f;
-            }
-        }
-        bands.push_back(
-            {edge, sf::Color(static_cast<sf::Uint8>(r + 0.5f), static_cast<sf::Uint8>(g + 0.5f),
-                             static_cast<sf::Uint8>(b + 0.5f), 255)});
-    }
-    return bands;
-}
-
-const std::vector<glowBand>& glowBands() {
-    static const std::vector<glowBand> bands = makeGlowBands();
-    return bands;
-}
 
 void addQuad(std::vector<sf::Vertex>& out, sf::Vector2f a, sf::Vector2f b, sf::Vector2f c,
              sf::Vector2f d, sf::Color colour) {
@@ -103,23 +53,6 @@ bool axes(sf::Vector2f p, sf::Vector2f q, sf::Vector2f& along, sf::Vector2f& acr
     along = d / length;
     across = sf::Vector2f(-along.y, along.x);
     return true;
-}
-
-void addGlow(sf::Vector2f p, sf::Vector2f q) {
-    sf::Vector2f along, across;
-    if (!axes(p, q, along, across))
-        return;
-    float inner = 0;
-    for (const glowBand& band : glowBands()) {
-        const sf::Vector2f in = across * inner, out = across * band.outer;
-        if (inner == 0) {
-            addQuad(glowBatch, p + out, q + out, q - out, p - out, band.colour);
-        } else {
-            addQuad(glowBatch, p + out, q + out, q + in, p + in, band.colour);
-            addQuad(glowBatch, p - in, q - in, q - out, p - out, band.colour);
-        }
-        inner = band.outer;
-    }
 }
 
 void addCore(sf::Vector2f p, sf::Vector2f q) {
@@ -163,7 +96,9 @@ void level::drawElectricities() {
             draw_electricity(e.x1, e.y1, e.x2, e.y2);
     }
     if (!glowBatch.empty())
-        screen.draw(glowBatch.data(), glowBatch.size(), sf::Quads, sf::RenderStates(sf::BlendAdd));
+        screen.draw(
+            glowBatch.data(), glowBatch.size(), sf::Quads,
+            sf::RenderStates(sf::BlendAdd, sf::Transform::Identity, &arcGlow::texture(), nullptr));
     if (!coreBatch.empty())
         screen.draw(coreBatch.data(), coreBatch.size(), sf::Quads);
 }
@@ -183,7 +118,7 @@ void level::draw_electricity(int ax, int ay, int bx, int by) {
         const int ny = toPixel(py - segmentLength * std::sin(turned));
         const sf::Vector2f from(static_cast<float>(px), static_cast<float>(py));
         const sf::Vector2f to(static_cast<float>(nx), static_cast<float>(ny));
-        addGlow(from, to);
+        arcGlow::appendGlow(glowBatch, from, to);
         addCore(from, to);
         px = nx;
         py = ny;

@@ -41,8 +41,13 @@ void level::drawBoutons() {
 void level::drawCreaturesAndArrows() {
     for (creeper& c : creepers)
         c.draw();
+    // Arrows pile up in the walls: one draw for all of them, in order, as their blending needs.
+    static std::vector<sf::Vertex> arrowQuads; // reused from frame to frame
+    arrowQuads.clear();
     for (arrow& a : arrows)
-        a.draw();
+        a.addTo(arrowQuads);
+    if (!arrowQuads.empty())
+        screen.draw(arrowQuads.data(), arrowQuads.size(), sf::Triangles, &img_arrow);
     for (arrowLauncher& l : arrowLaunchers)
         l.draw();
 }

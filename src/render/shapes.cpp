@@ -3,6 +3,7 @@
 #include "shell/ressources.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 constexpr double twoPi = 6.283185307179586;
@@ -42,4 +43,24 @@ void drawLine(sf::Vector2f from, sf::Vector2f to, float thickness, sf::Color col
     std::vector<sf::Vertex> quad;
     appendLine(quad, from, to, thickness, colour);
     screen.draw(quad.data(), quad.size(), sf::Triangles);
+}
+
+void appendSprite(std::vector<sf::Vertex>& out, const sf::Sprite& sprite) {
+    const sf::IntRect rect = sprite.getTextureRect();
+    const float w = static_cast<float>(std::abs(rect.width));
+    const float h = static_cast<float>(std::abs(rect.height));
+    const float left = static_cast<float>(rect.left);
+    const float top = static_cast<float>(rect.top);
+    const float right = left + rect.width;
+    const float bottom = top + rect.height;
+    const sf::Transform& t = sprite.getTransform();
+    const sf::Color c = sprite.getColor();
+    const sf::Vertex corners[4] = {
+        sf::Vertex(t.transformPoint(0, 0), c, sf::Vector2f(left, top)),
+        sf::Vertex(t.transformPoint(0, h), c, sf::Vector2f(left, bottom)),
+        sf::Vertex(t.transformPoint(w, 0), c, sf::Vector2f(right, top)),
+        sf::Vertex(t.transformPoint(w, h), c, sf::Vector2f(right, bottom)),
+    };
+    for (int i : {0, 1, 2, 2, 1, 3})
+        out.push_back(corners[i]);
 }

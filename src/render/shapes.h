@@ -16,6 +16,9 @@ void appendLine(std::vector<sf::Vertex>& out, sf::Vector2f from, sf::Vector2f to
 // A filled disc, as the polygon of discPoints corners the game's circles always were.
 constexpr int discPoints = 40;
 void appendDisc(std::vector<sf::Vertex>& out, sf::Vector2f centre, float radius, sf::Color colour);
+// A sprite's quad in world coordinates, in the corner order of the library's own sprite: drawn
+// with the sprite's image it paints what drawing the sprite paints.
+void appendSprite(std::vector<sf::Vertex>& out, const sf::Sprite& sprite);
 
 // One line drawn on `screen` with normal blending: the black arms of turrets and mirrors.
 void drawLine(sf::Vector2f from, sf::Vector2f to, float thickness, sf::Color colour);

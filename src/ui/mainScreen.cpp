@@ -2,6 +2,7 @@
 
 #include "level/parsing.h"
 #include "shell/display.h"
+#include "shell/font.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
@@ -26,6 +27,8 @@ constexpr int nearestOffset = 5, farthestOffset = 40;
 constexpr float rowLeft = 30, rowRight = 400;
 constexpr float rowOutline = 3;
 const sf::Vector2f labelShadow(40, 0), labelFace(38, -2);
+constexpr float labelMargin = 8; // kept free between a label and its row's right edge
+constexpr unsigned smallestLabelSize = 16;
 // Pointer distance (in pixels, summed over both axes) times opacity of the delete button.
 constexpr float deleteButtonGlow = 8000;
 constexpr int deleteButtonFaint = 100, deleteButtonFull = 255;
@@ -80,11 +83,13 @@ void drawRow(const saveRecord& record, int top, int offset, sf::Vector2i pointer
     row.setOutlineThickness(rowOutline);
     screen.draw(row);
 
-    sf::Text label = uiText(StringToWString(record.name + "  /  " + intToString(record.level)));
-    label.setPosition(labelShadow.x + d, y + labelShadow.y);
+    sf::Text label = profileLabel(record);
+    // A label set smaller stays centred in its row.
+    const float lower = (static_cast<float>(textSize) - label.getCharacterSize()) / 2;
+    label.setPosition(labelShadow.x + d, y + labelShadow.y + lower);
     screen.draw(label);
     label.setFillColor(sf::Color::White);
-    label.setPosition(labelFace.x + d, y + labelFace.y);
+    label.setPosition(labelFace.x + d, y + labelFace.y + lower);
     screen.draw(label);
 
     sf::Sprite remove(img_deleteButton);
@@ -92,6 +97,23 @@ void drawRow(const saveRecord& record, int top, int offset, sf::Vector2i pointer
     remove.setColor(sf::Color(255, 255, 255, deleteButtonAlpha(pointer.x, pointer.y, top)));
     screen.draw(remove);
 }
+
+} // namespace
+
+float profileLabelRoom() {
+    return rowRight - labelFace.x - labelMargin;
+}
+
+sf::Text profileLabel(const saveRecord& record) {
+    sf::Text label = uiText(StringToWString(record.name + "  /  " + intToString(record.level)));
+    // The widest name the entry lets through, with its level, would run past the row's edge:
+    // such a label is set smaller until it fits (names already saved stay as they are).
+    while (textWidth(label) > profileLabelRoom() && label.getCharacterSize() > smallestLabelSize)
+        label.setCharacterSize(label.getCharacterSize() - 1);
+    return label;
+}
+
+namespace {
 
 std::wstring deleteQuestion(const std::string& name) {
     return tr(L"confirmDelete1") + L"\n" + tr(L"confirmDelete2") + L"\n" + tr(L"confirmDelete3") +

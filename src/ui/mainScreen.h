@@ -2,6 +2,8 @@
 
 #include "save/sauvegarde.h"
 
+#include <SFML/Graphics/Text.hpp>
+
 #include <optional>
 #include <string>
 
@@ -22,6 +24,12 @@ extern const char* const languageRecord;
 
 // How far right a profile row sits, from 5 (the pointer on its middle) to 40.
 int rowOffset(int pointerY, int rowTop);
+
+// A profile row's label, "name  /  level", smaller than the menus' text when a long name would
+// run past the row's right edge.
+sf::Text profileLabel(const saveRecord& record);
+// The label's room in its row: from its left edge to the row's right edge less a margin.
+float profileLabelRoom();
 
 enum class rowClick { none, choose, remove };
 // What a left click at the pointer does to the row whose top is `rowTop`.

@@ -35,10 +35,17 @@ rgba metalAcross(float t);
 void branch(canvas& c, vec2 a, vec2 ctrl, vec2 b, float r0, float r1, uint32_t seed,
             float light = 1);
 void leafCluster(canvas& c, vec2 centre, float radius, int count, uint32_t seed, float light = 1);
-void treeCrown(canvas& c, vec2 centre, vec2 radii, uint32_t seed, int lights);
-// The great tree: roots, trunk and a crown full of small lights, standing on `foot`.
-void greatTree(canvas& c, vec2 foot, float height, uint32_t seed, int lights);
+// The great tree as the sprites draw it (flat bands, ink outline): its roots on `foot`, its
+// wide crown from `crownTop` down about 120 pixels, the trunk between.
+void greatTreeSprite(canvas& c, vec2 foot, float crownTop);
 void fireflies(canvas& c, area box, int count, uint32_t seed, rgba colour);
+
+// The 4 x 4 ordered dither: a pixel takes the next colour where the wanted share of it exceeds
+// this threshold (0..1). The pattern repeats every 4 pixels, so tiles keep their period.
+float ditherThreshold(int x, int y);
+// Which of `count` flat bands a value f in 0..count falls in, the last 30 % of each band dithered
+// into the next: the sprites' flat shading.
+int ditheredBand(float f, int count, int x, int y);
 
 // The sprites' look for a large painted picture: every colour snapped to the palette with an
 // ordered 4 x 4 dither where it falls between two, coverage dithered to fully in or fully out,

@@ -81,8 +81,21 @@ rgba metalAcross(float t) {
                 clamp01(t));
 }
 
-void pixelStyle(canvas& c, bool outlined, bool sky) {
+float ditherThreshold(int x, int y) {
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    return (bayer[((y % 4) + 4) % 4][((x % 4) + 4) % 4] + 0.5f) / 16;
+}
+
+int ditheredBand(float f, int count, int x, int y) {
+    f = std::clamp(f, 0.f, count - 0.001f);
+    int band = int(f);
+    // The last 30 % of each band steps into the next one.
+    if (band < count - 1 && (f - band - 0.7f) / 0.3f > ditherThreshold(x, y))
+        ++band;
+    return band;
+}
+
+void pixelStyle(canvas& c, bool outlined, bool sky) {
     const float spread = 0.09f; // how far apart two palette colours may be and still dither
     // The palette and the halfway tones of its sky and stone ramps, so that wide gradients such
     // as a sunset step through their own hues instead of jumping to a neighbouring ramp.
@@ -115,7 +128,7 @@ void pixelStyle(canvas& c, bool outlined, bool sky) {
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
             rgba& p = c.at(x, y);
-            const float threshold = (bayer[y % 4][x % 4] + 0.5f) / 16;
+            const float threshold = ditherThreshold(x, y);
             if (p.a < threshold) {
                 p = pal::clear;
                 continue;

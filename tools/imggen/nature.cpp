@@ -58,12 +58,14 @@ void branch(canvas& c, vec2 a, vec2 ctrl, vec2 b, float r0, float r1, uint32_t s
         float side =
             (tangent.x * (p.y - cp.nearest.y) - tangent.y * (p.x - cp.nearest.x)) > 0 ? 1.f : -1.f;
         float fibre = noise(cp.t * length_ / 7, side * across * 4 + 7, seed);
-        rgba col = ramp({pal::bark0, pal::bark1, pal::bark2, pal::bark3, pal::bark4},
-                        clamp01(l * 0.95f * light));
-        col = shade(col, 0.7f + 0.55f * fibre);
+        // Flat bands like the sprites, dark fibre streaks instead of a soft grain, a dark rim.
+        const rgba tones[] = {pal::bark0, pal::bark1, pal::bark2, pal::bark3, pal::bark4};
+        int band = ditheredBand(clamp01(l * 0.95f * light) * 5, 5, int(p.x), int(p.y));
+        if (fibre < 0.3f && band > 0)
+            --band;
         if (across > 0.85f)
-            col = mix(col, pal::bark0, (across - 0.85f) / 0.15f * 0.8f);
-        return col;
+            band = 0;
+        return tones[band];
     });
 }
 
@@ -109,113 +111,6 @@ void leafCluster(canvas& c, vec2 centre, float radius, int count, uint32_t seed,
             return col;
         });
     }
-}
-
-void treeCrown(canvas& c, vec2 centre, vec2 radii, uint32_t seed, int lights) {
-    float scale = std::min(radii.x, radii.y);
-    // Leaf masses: round lobes, each shaded as a ball lit from the upper left, drawn from the
-    // bottom up so the upper ones overlap.
-    struct lobe {
-        vec2 at;
-        float r;
-    };
-    std::vector<lobe> lobes;
-    const int rings = 3;
-    lobes.push_back({centre, scale * 0.55f});
-    for (int ring = 1; ring <= rings; ++ring) {
-        int n = 5 * ring + 1;
-        for (int i = 0; i < n; ++i) {
-            float a = (i + 0.5f * ring + 0.4f * hashf(i, ring, seed)) / n * 6.2831853f;
-            float d = float(ring) / rings * (0.78f + 0.1f * hashf(i, ring + 9, seed));
-            vec2 at = centre + vec2{std::cos(a) * radii.x * d, std::sin(a) * radii.y * d};
-            float r = scale * (0.34f - 0.04f * ring + 0.1f * hashf(i, ring + 19, seed));
-            lobes.push_back({at, r});
-        }
-    }
-    std::sort(lobes.begin(), lobes.end(),
-              [](const lobe& x, const lobe& y) { return x.at.y > y.at.y; });
-    for (size_t i = 0; i < lobes.size(); ++i) {
-        const lobe l = lobes[i];
-        uint32_t s = seed + 31 * i;
-        auto shape = [=](vec2 p) {
-            vec2 q = p - l.at;
-            float wobble = 0.22f * (noise(std::atan2(q.y, q.x) * 2.5f + 10, 0.5f, s) - 0.5f) +
-                           0.12f * (fbm(p.x / 5, p.y / 5, 2, s) - 0.5f);
-            return length(q) - l.r * (1 + wobble);
-        };
-        area box{int(l.at.x - l.r * 1.3f), int(l.at.y - l.r * 1.3f), int(l.at.x + l.r * 1.3f) + 1,
-                 int(l.at.y + l.r * 1.3f) + 1};
-        float depth =
-            clamp01((l.at.y - centre.y) / radii.y * 0.5f + 0.5f); // lower lobes are darker
-        fill(c, box, shape, [=](vec2 p) {
-            vec2 n = (p - l.at) * (1 / l.r);
-            float facing = dot(n, pal::light);
-            float leaves = fbm(p.x / 3.5f, p.y / 3.5f, 2, seed + 3);
-            float t = 0.5f + 0.38f * facing - 0.3f * depth + 0.35f * (leaves - 0.5f);
-            rgba col =
-                ramp({rgb8(12, 28, 30), pal::moss0, pal::moss1, pal::moss2, pal::moss3, pal::leaf},
-                     clamp01(t));
-            float edge = clamp01(1 + shape(p) / (l.r * 0.18f));
-            if (facing > 0.2f)
-                col = mix(col, pal::glow, edge * (facing - 0.2f) * 0.45f);
-            else if (facing < -0.3f)
-                col = mix(col, pal::ink, edge * 0.35f);
-            return col;
-        });
-    }
-    for (int i = 0; i < lights; ++i) {
-        float a = hashf(i, 2, seed + 9) * 6.2831853f;
-        float r = std::sqrt(hashf(i, 3, seed + 9)) * 0.9f;
-        vec2 at = centre + vec2{std::cos(a) * r * radii.x, std::sin(a) * r * radii.y};
-        float size = (1 + 2.2f * hashf(i, 4, seed + 9)) * scale / 100;
-        addLight(c, at, std::max(2.f, size * 3.2f), pal::gold, 0.3f);
-        addLight(c, at, std::max(1.f, size), pal::cream, 0.9f);
-    }
-}
-
-// An upright trunk flaring into its roots, with bark fibres and the light on its left flank.
-static void trunk(canvas& c, vec2 foot, float topY, float baseHalf, float topHalf, uint32_t seed) {
-    float height = foot.y - topY;
-    auto centreAt = [=](float y) {
-        float t = (foot.y - y) / height;
-        return foot.x + 0.04f * height * std::sin(t * 3.2f);
-    };
-    auto halfAt = [=](float y) {
-        float t = clamp01((foot.y - y) / height);
-        float flare = baseHalf * 1.4f * std::exp(-(foot.y - y) / (0.07f * height));
-        return lerp(baseHalf, topHalf, std::sqrt(t)) + flare;
-    };
-    for (int y = std::max(0, int(topY)); y < std::min(c.h, int(foot.y) + 1); ++y) {
-        float cx = centreAt(y + 0.5f), hw = halfAt(y + 0.5f);
-        for (int x = std::max(0, int(cx - hw) - 1); x < std::min(c.w, int(cx + hw) + 2); ++x) {
-            float u = (x + 0.5f - cx) / hw; // -1 left edge .. 1 right edge
-            float cover = clamp01(hw - std::fabs(x + 0.5f - cx) + 0.5f);
-            if (cover <= 0)
-                continue;
-            float round = std::sqrt(std::max(0.f, 1 - u * u));
-            float l = clamp01(0.55f * round - 0.45f * u + 0.1f);
-            float fibres = fbm(u * 5 + 3, y / 26.f, 3, seed);
-            float crevice =
-                std::fabs(noise(u * 4 + 11, y / 60.f, seed + 1) - 0.5f) < 0.06f ? 0.6f : 1;
-            rgba col = ramp({pal::bark0, pal::bark1, pal::bark2, pal::bark3, pal::bark4}, l);
-            col = shade(col, (0.72f + 0.5f * fibres) * crevice);
-            if (std::fabs(u) > 0.9f)
-                col = mix(col, pal::bark0, (std::fabs(u) - 0.9f) * 8);
-            c.put(x, y, col, cover);
-        }
-    }
-}
-
-void greatTree(canvas& c, vec2 foot, float height, uint32_t seed, int lights) {
-    float k = height / 390; // the tree was laid out 390 pixels high
-    auto at = [=](float x, float y) { return foot + vec2{x, y} * k; };
-    branch(c, at(-20, -26), at(-50, -6), at(-118, 0), 12 * k, 2.5f * k, seed);
-    branch(c, at(20, -28), at(54, -8), at(122, 0), 12 * k, 2.5f * k, seed + 1);
-    trunk(c, foot, foot.y - 250 * k, 24 * k, 13 * k, seed + 2);
-    branch(c, at(-4, -200), at(-60, -236), at(-108, -258), 10 * k, 3 * k, seed + 6);
-    branch(c, at(4, -212), at(66, -236), at(112, -276), 10 * k, 3 * k, seed + 7);
-    branch(c, at(0, -236), at(-10, -290), at(8, -330), 9 * k, 3 * k, seed + 8);
-    treeCrown(c, at(0, -268), vec2{118, 96} * k, seed + 10, lights);
 }
 
 void fireflies(canvas& c, area box, int count, uint32_t seed, rgba colour) {

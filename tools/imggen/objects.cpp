@@ -281,26 +281,36 @@ canvas arrowLauncher() {
     return c;
 }
 
-// The spikes: a row of three steel teeth on a carrier bar, the bar's base along x = 0 centred
-// on y = 8; the middle tooth is the longest and points at (32, 8). Hard-edged like the sprites.
+// The spike: one steel blade of the shape that kills, 16 pixels wide on x = 0 and pointing at
+// (32, 8), so that spikes side by side read as one row of points. Its upper flank is lit, its
+// lower flank in shadow, a ridge runs to the honed point and an amber band marks its root.
 canvas pic() {
-    canvas c(32, 16);
-    for (int tooth = 0; tooth < 3; ++tooth) {
-        const float top = 0.5f + tooth * 5, bottom = top + 5, mid = (top + bottom) / 2;
-        const float point = tooth == 1 ? 32 : 26;
-        const std::vector<vec2> shape = {{17, top}, {point, mid}, {17, bottom}};
-        for (int y = 0; y < 16; ++y)
-            for (int x = 17; x < 32; ++x) {
-                float d = sdPolygon({x + 0.5f, y + 0.5f}, shape);
-                if (d > 0.5f)
-                    continue;
-                rgba col = y + 0.5f < mid ? pal::stone6 : pal::stone4; // lit upper flank
-                if (d > -0.6f && x < 30)
-                    col = pal::ink;
-                c.at(x, y) = col;
-            }
-    }
-    stoneSlab(c, {0, 1, 19, 15}, 1, 313);
+    const int w = 32, h = 16;
+    canvas blade(w, h);
+    const std::vector<vec2> shape = {{0, 0}, {32, 8}, {0, 16}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const vec2 p{x + 0.5f, y + 0.5f};
+            if (sdPolygon(p, shape) > 0.2f)
+                continue;
+            rgba col = p.y < 8 ? pal::stone4 : pal::stone2;
+            if (p.y < 8 && p.y > 6.5f - x / 32.f * 6)
+                col = pal::stone5; // light along the ridge
+            if (y == 7)
+                col = pal::stone6;
+            if (x >= 24 && p.y < 9)
+                col = pal::ice; // the honed point
+            if (x >= 3 && x <= 5)
+                col = (y / 2) % 2 ? pal::amber : pal::ember;
+            blade.at(x, y) = col;
+        }
+    // The point itself, too thin to be covered by the shape at pixel centres.
+    for (int x = 29; x < w; ++x)
+        for (int y = 7; y <= 8; ++y)
+            blade.at(x, y) = y == 7 ? pal::ice : pal::stone4;
+    canvas c(w, h);
+    c.draw(blade, 0, 0);
+    outline(c, pal::ink);
     return c;
 }
 

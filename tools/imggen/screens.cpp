@@ -126,6 +126,12 @@ void drawTitle(canvas& c, const std::string& text, float centreX, float top, flo
     for (int y = 0; y < bh; ++y)
         for (int x = 0; x < bw; ++x) {
             int sx = std::clamp(x - shift, 0, bw - 1), sy = std::clamp(y - shift, 0, bh - 1);
+            // Without a glow the shadow is hard-edged, as the sprites cast theirs.
+            if (glowStrength <= 0) {
+                if (mask[sy * bw + sx] >= 0.5f)
+                    c.put(box.x0 + x, box.y0 + y, pal::ink);
+                continue;
+            }
             c.put(box.x0 + x, box.y0 + y, pal::ink, 0.75f * soft[sy * bw + sx]);
             c.put(box.x0 + x, box.y0 + y, pal::gold, glowStrength * soft[y * bw + x], blend::add);
         }
@@ -157,21 +163,6 @@ void drawTitle(canvas& c, const std::string& text, float centreX, float top, flo
 }
 
 // ---- Title picture ---------------------------------------------------------------------------
-
-void stoneWallBackdrop(canvas& c, int floorY) {
-    for (int y = 0; y < floorY; ++y)
-        for (int x = 0; x < c.w; ++x) {
-            float v = float(y) / floorY;
-            rgba base = ramp({pal::dusk0, rgb8(22, 24, 52), rgb8(34, 34, 70)}, v);
-            // Large faint stone courses of the far wall.
-            int row = y / 40, yin = y % 40;
-            int xin = (x + (row % 2) * 36) % 72;
-            float joint = (yin == 0 || xin == 0) ? 0.75f : 1;
-            float grain = fbm(x / 18.f, y / 18.f, 4, 901);
-            base = shade(base, joint * (0.85f + 0.3f * grain));
-            c.at(x, y) = base;
-        }
-}
 
 void floorBand(canvas& c, int floorY) {
     for (int y = floorY; y < c.h; ++y)
@@ -211,10 +202,25 @@ void column(canvas& c, float x0, float x1, float top, float bottom, float rimLig
             });
 }
 
+// Drawn like the sprites: flat stones, hard-edged light dithered over them, an ink outline on
+// the window, the tree and the letters, no blur anywhere.
 canvas accueil() {
     const int w = 640, h = 480, floorY = 396;
     canvas c(w, h);
-    stoneWallBackdrop(c, floorY);
+
+    // The far wall: large stone courses, each stone one flat tone, its top edge catching light.
+    for (int y = 0; y < floorY; ++y)
+        for (int x = 0; x < w; ++x) {
+            int row = y / 40, yin = y % 40;
+            int shifted = x + (row % 2) * 36;
+            int xin = shifted % 72, col = shifted / 72;
+            rgba stone = hashf(col, row, 901) < 0.5f ? pal::stone1 : rgb8(44, 46, 70);
+            if (yin == 1)
+                stone = pal::stone2;
+            if (yin == 0 || xin == 0)
+                stone = pal::stone0;
+            c.at(x, y) = stone;
+        }
     floorBand(c, floorY);
 
     // The great window high on the left, where the light comes from.
@@ -224,98 +230,76 @@ canvas accueil() {
         float topArc = sdCircle(p, {window.x, window.y - 40}, 44);
         return std::min(body, topArc);
     };
+    // Light falls from the window to the lower right in two hard-edged bands, dithered over the
+    // wall and the floor: a bright core and a fainter edge.
+    const vec2 dir{0.62f, 0.78f};
+    const vec2 across{-dir.y, dir.x};
+    auto beamAt = [=](vec2 p) {
+        vec2 q = p - window;
+        float along = dot(q, dir), side = std::fabs(dot(q, across));
+        if (along < 0)
+            return 0;
+        float spread = 40 + along * 0.3f;
+        return side < spread * 0.55f ? 2 : side < spread ? 1 : 0;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int band = beamAt({x + 0.5f, y + 0.5f});
+            if (band == 0)
+                continue;
+            if ((band == 2 ? 0.5f : 0.25f) > ditherThreshold(x, y)) {
+                rgba& px = c.at(x, y);
+                px = px.r < pal::stone2.r + 0.01f ? pal::stone3 : pal::stone4;
+            }
+        }
+    fill(
+        c, [&](vec2 p) { return arch(p) - 10; }, pal::ink);
     fill(
         c, [&](vec2 p) { return arch(p) - 8; },
-        [](vec2 p) {
-            return ramp({pal::stone4, pal::stone2, pal::stone1}, clamp01((p.x - 60) / 110));
-        });
+        [](vec2 p) { return p.x < 100 ? pal::stone4 : pal::stone2; });
+    fill(
+        c, [&](vec2 p) { return arch(p) + 1; }, pal::ink);
     fill(c, arch, [=](vec2 p) {
-        float v = clamp01((p.y - (window.y - 84)) / 204);
-        return ramp({pal::white, pal::cream, pal::glow, pal::gold}, v);
+        float v = (p.y - (window.y - 84)) / 204;
+        return v < 0.3f ? pal::cream : v < 0.65f ? pal::glow : pal::gold;
     });
     for (float x : {window.x - 15, window.x + 15})
         fill(
             c,
             [=](vec2 p) {
-                return sdSegment(p, {x, window.y - 78}, {x, window.y + 120}, 2.2f);
+                return sdBox(p, {x, window.y + 18}, {2, 102});
             },
-            withAlpha(pal::bark2, 0.9f));
+            pal::bark2);
     fill(
         c,
         [=](vec2 p) {
-            return sdSegment(p, {window.x - 44, window.y + 10}, {window.x + 44, window.y + 10},
-                             2.2f);
+            return sdBox(p, {window.x, window.y + 10}, {44, 2});
         },
-        withAlpha(pal::bark2, 0.9f));
-    addLight(c, window, 190, pal::gold, 0.35f);
+        pal::bark2);
 
-    addLight(c, {440, 200}, 150, pal::gold, 0.18f);
-    greatTree(c, {440, float(floorY)}, 268, 930, 170);
+    greatTreeSprite(c, {440, float(floorY)}, 150);
 
     column(c, 0, 46, 0, floorY, 1);
     column(c, 594, 640, 0, floorY, 0.4f);
 
-    // Shafts of light, falling from the window to the lower right.
-    const vec2 dir{0.62f, 0.78f};
-    const vec2 across{-dir.y, dir.x};
-    auto beamAt = [=](vec2 p) {
-        vec2 q = p - window;
-        float along = dot(q, dir), side = dot(q, across);
-        if (along < 0)
-            return 0.f;
-        float spread = 50 + along * 0.32f;
-        return std::exp(-(side * side) / (spread * spread)) * std::exp(-along / 420);
-    };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            vec2 p{x + 0.5f, y + 0.5f};
-            vec2 q = p - window;
-            float along = dot(q, dir), side = dot(q, across);
-            float rays =
-                0.55f + 0.45f * noise(side / (8 + std::max(0.f, along) * 0.05f), 0.5f, 950);
-            float k = beamAt(p) * rays * 0.33f;
-            if (y >= floorY)
-                k *= 0.55f;
-            c.put(x, y, pal::glow, k, blend::add);
-        }
-    // Where the light lands on the floor.
-    for (int y = floorY; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            vec2 q{(x + 0.5f - 300) / 170, (y + 0.5f - floorY - 26) / 30};
-            float k = std::exp(-dot(q, q));
-            c.put(x, y, pal::gold, 0.3f * k, blend::add);
-        }
-
     // The hero, standing in the light and looking at the tree; its shadow falls to the right.
     canvas hero = scaledNearest(heroSprite(false), 2);
     const int hx = 214, hy = floorY - hero.h;
-    fill(
-        c,
-        [=](vec2 p) {
-            return sdEllipse(p, {hx + 44.f, float(floorY) + 4}, {36, 5});
-        },
-        withAlpha(pal::ink, 0.55f));
-    addLight(c, {hx + 30.f, hy + 30.f}, 70, pal::gold, 0.22f);
+    for (int y = floorY; y < floorY + 6; ++y)
+        for (int x = hx + 6; x < hx + 84; ++x)
+            if (sdEllipse({x + 0.5f, y + 0.5f}, {hx + 44.f, float(floorY) + 2}, {38, 5}) < 0)
+                c.at(x, y) = pal::stone0;
     c.draw(hero, hx, hy);
 
-    // Dust floating in the light.
-    for (int i = 0; i < 260; ++i) {
-        vec2 at{hashf(i, 1, 970) * w, hashf(i, 2, 970) * floorY};
-        float inBeam = beamAt(at);
-        if (inBeam < 0.15f)
+    // Dust in the light: single bright pixels.
+    for (int i = 0; i < 140; ++i) {
+        int x = int(hashf(i, 1, 970) * w), y = int(hashf(i, 2, 970) * floorY);
+        if (beamAt({x + 0.5f, y + 0.5f}) == 0)
             continue;
-        float k = (0.3f + 0.7f * hashf(i, 3, 970)) * std::min(1.f, inBeam * 1.6f);
-        addLight(c, at, 1.5f + 2 * k, pal::glow, 0.55f * k);
+        c.at(x, y) = i % 4 ? pal::glow : pal::cream;
     }
 
-    // Darker corners draw the eye to the middle.
-    paintAll(c, [&](vec2 p) {
-        vec2 q{(p.x - w / 2.f) / (w / 2.f), (p.y - h / 2.f) / (h / 2.f)};
-        float k = clamp01(dot(q, q) * 0.45f - 0.1f);
-        return withAlpha(pal::black, k);
-    });
-
-    drawTitle(c, "Lumenhall", w / 2.f, 40, 92, 10, 0.55f);
+    drawTitle(c, "Lumenhall", w / 2.f, 40, 92, 10, 0);
     return c;
 }
 
@@ -547,34 +531,52 @@ canvas directionnelles() {
 // ---- The end ---------------------------------------------------------------------------------
 
 // A parchment panel; the game writes the closing lines on it from 25 pixels in.
+// The closing panel, drawn like the sprites: a bronze frame in flat bands lit from the upper
+// left, a flat cream page with a thin ruled border, and a sprig of the great tree, outlined.
 canvas endPanel() {
     const int w = 400, h = 340;
     canvas c(w, h);
-    plaque(c, {0, 0, w, h}, 18, 8);
-    // Foxing and a warm vignette on the paper.
-    for (int y = 9; y < h - 9; ++y)
-        for (int x = 9; x < w - 9; ++x) {
-            float stain = fbm(x / 40.f, y / 40.f, 4, 1301);
-            float edge = std::min(std::min(x - 9, y - 9), std::min(w - 10 - x, h - 10 - y));
-            float k =
-                0.12f * smoothstep(0.55f, 0.8f, stain) + 0.25f * (1 - smoothstep(0, 22, edge));
-            c.put(x, y, pal::bark3, k);
+    const vec2 centre{w / 2.f, h / 2.f}, half{w / 2.f, h / 2.f};
+    auto outer = [=](vec2 p) { return sdBox(p, centre, half, 18); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const vec2 p{x + 0.5f, y + 0.5f};
+            const float d = outer(p);
+            if (d >= 0)
+                continue;
+            rgba col = pal::ink;
+            if (d < -1.5f && d >= -8) {
+                // The frame: its upper and left sides face the light.
+                const bool upperLeft = (x < 12 || y < 12) && x + y < w;
+                col = upperLeft ? pal::gold : pal::amber;
+                if (d > -3.5f)
+                    col = upperLeft ? pal::glow : pal::ember; // the outer bevel
+            } else if (d < -9) {
+                col = rgb8(250, 236, 206);
+                // A ruled border a little inside the frame.
+                if (d <= -16 && d > -17)
+                    col = pal::bark4;
+            }
+            c.at(x, y) = col;
         }
-    // A sprig of the great tree in the lower right corner.
-    for (int i = 0; i < 7; ++i) {
-        float t = i / 6.f;
-        vec2 at{w - 60 + 34 * t, h - 28 - 24 * t};
-        float a = -0.6f + (i % 2 ? 0.9f : -0.9f);
-        vec2 tip = at + vec2{std::cos(a), std::sin(a)} * 12;
+    // A sprig of the great tree in the lower right corner: a twig with leaves on both sides.
+    canvas sprig(w, h);
+    const vec2 from{w - 64.f, h - 26.f}, to{w - 22.f, h - 56.f};
+    for (int i = 0; i < 6; ++i) {
+        const float t = (i + 0.5f) / 6;
+        const vec2 at = from + (to - from) * t;
+        const float a = -0.6f + (i % 2 ? 1.0f : -1.0f);
+        const vec2 tip = at + vec2{std::cos(a), std::sin(a)} * 11;
         fill(
-            c, [=](vec2 p) { return sdSegment(p, at, tip, 2.6f); }, withAlpha(pal::moss2, 0.8f));
+            sprig, [=](vec2 p) { return sdSegment(p, at, tip, 2.4f); },
+            [=](vec2 p) { return p.y < (at.y + tip.y) / 2 ? pal::moss3 : pal::moss2; });
     }
     fill(
-        c,
-        [=](vec2 p) {
-            return sdSegment(p, {w - 62.f, h - 26.f}, {w - 22.f, h - 54.f}, 1.1f);
-        },
-        withAlpha(pal::bark2, 0.9f));
+        sprig, [=](vec2 p) { return sdSegment(p, from, to, 1.2f); }, pal::bark2);
+    for (rgba& px : sprig.px)
+        px.a = px.a >= 0.5f ? 1 : 0;
+    outline(sprig, pal::ink);
+    c.draw(sprig, 0, 0);
     return c;
 }
 
@@ -582,26 +584,27 @@ canvas endPanel() {
 canvas credit() {
     const int w = 320, h = 480;
     canvas c(w, h);
-    paintAll(c, [&](vec2 p) {
-        float v = p.y / h;
-        rgba col = ramp({pal::dusk0, rgb8(20, 18, 40), pal::ink}, v);
-        float grain = fbm(p.x / 30, p.y / 30, 3, 1401);
-        return shade(col, 0.9f + 0.2f * grain);
-    });
-    // A thin gold frame.
+    // A night page in flat bands, dithered where they meet, in a gold frame with an ink rim.
+    const rgba bands[] = {pal::dusk0, rgb8(20, 18, 40), pal::ink};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float f = y / float(h) * 2;
+            const int i = std::min(1, int(f));
+            const bool next = clamp01((f - i - 0.35f) / 0.3f) > ditherThreshold(x, y);
+            c.at(x, y) = bands[i + (next ? 1 : 0)];
+        }
     fill(
         c,
         [&](vec2 p) {
-            return std::fabs(sdBox(p, {w / 2.f, h / 2.f}, {w / 2.f - 10, h / 2.f - 10}, 10)) - 0.8f;
+            return std::fabs(sdBox(p, {w / 2.f, h / 2.f}, {w / 2.f - 10, h / 2.f - 10}, 10)) - 1;
         },
-        withAlpha(pal::gold, 0.7f));
-    drawTitle(c, "Lumenhall", w / 2.f, 40, 44, 11, 0.5f);
+        pal::amber);
+    drawTitle(c, "Lumenhall", w / 2.f, 40, 44, 11, 0);
     auto centred = [&](const std::string& text, int y, int scale, rgba colour) {
         int tw = textWidth(text, scale);
         drawText(c, text, (w - tw) / 2, y, scale, colour, pal::ink);
     };
     canvas hero = scaledNearest(heroSprite(false), 2);
-    addLight(c, {w / 2.f, 150}, 46, pal::gold, 0.3f);
     c.draw(hero, w / 2 - hero.w / 2, 120);
     centred("a game by", 214, 2, pal::stone5);
     centred("Lumenhall team", 238, 3, pal::cream);
@@ -623,7 +626,7 @@ std::vector<artwork> screenArt() {
         {"img/img_deutschFlag.png", deutschFlag},
         {"img/img_space.png", space},
         {"img/img_toucheDirectionnelles.png", directionnelles},
-        {"img/img_endPanel.png", styled<endPanel>},
-        {"img/img_credit.png", styled<credit>},
+        {"img/img_endPanel.png", endPanel},
+        {"img/img_credit.png", credit},
     };
 }

@@ -18,10 +18,20 @@ const int sceneW = 640, sceneH = 480;
 // columns: the ending shows only that corner of the picture, so there the whole crown glows; in
 // the first tree level the tall trunk carries it down to the hole at the foot.
 canvas arbre() {
-    const int w = 320, h = 400;
-    canvas c(w, h);
-    const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    auto dithered = [&](int x, int y, float t) { return t > (bayer[y % 4][x % 4] + 0.5f) / 16; };
+    canvas c(320, 400);
+    greatTreeSprite(c, {160, 396}, 0);
+    return c;
+}
+
+} // namespace
+
+void greatTreeSprite(canvas& onto, vec2 foot, float crownTop) {
+    canvas c(onto.w, onto.h);
+    const int w = c.w, h = c.h;
+    // Laid out for a foot at (160, 396) and a crown from y = 0: the roots follow the foot, the
+    // upper trunk, the limbs and the crown follow the crown's top.
+    auto low = [&](float x, float y) { return vec2{x - 160 + foot.x, y - 396 + foot.y}; };
+    auto high = [&](float x, float y) { return vec2{x - 160 + foot.x, y + crownTop}; };
 
     // Trunk and limbs: half width at each height, the trunk leaning a little to the left as it
     // rises, and two limbs forking into the crown.
@@ -30,12 +40,12 @@ canvas arbre() {
         float r0, r1;
     };
     const limb limbs[] = {
-        {{160, 380}, {150, 150}, 30, 17}, // trunk
-        {{151, 170}, {96, 92}, 13, 5},    // left limb
-        {{152, 160}, {206, 84}, 13, 5},   // right limb
-        {{150, 150}, {142, 70}, 10, 4},   // middle limb
-        {{146, 366}, {90, 396}, 13, 3},   // roots
-        {{174, 366}, {232, 396}, 13, 3},  {{160, 380}, {160, 399}, 32, 32},
+        {low(160, 380), high(150, 150), 30, 17}, // trunk
+        {high(151, 170), high(96, 92), 13, 5},   // left limb
+        {high(152, 160), high(206, 84), 13, 5},  // right limb
+        {high(150, 150), high(142, 70), 10, 4},  // middle limb
+        {low(146, 366), low(90, 396), 13, 3},    // roots
+        {low(174, 366), low(232, 396), 13, 3},   {low(160, 380), low(160, 399), 32, 32},
     };
     auto limbAt = [&](vec2 p, float& across) {
         float best = 1e9f;
@@ -55,17 +65,16 @@ canvas arbre() {
         }
         return best;
     };
-    for (int y = 0; y < h; ++y)
+    // Nothing below the ground the roots stand on.
+    const int bottom = std::min(h, int(foot.y) + 4);
+    for (int y = 0; y < bottom; ++y)
         for (int x = 0; x < w; ++x) {
             float across = 0;
             vec2 p{x + 0.5f, y + 0.5f};
             if (limbAt(p, across) > 0)
                 continue;
             // Lit from the left: four bands across, a dithered step between them.
-            float t = clamp01(0.5f - 0.5f * across) * 3.2f;
-            int band = std::min(3, int(t));
-            if (band < 3 && dithered(x, y, (t - band - 0.75f) * 4))
-                ++band;
+            int band = ditheredBand(clamp01(0.5f - 0.5f * across) * 3.2f, 4, x, y);
             const rgba tones[] = {pal::bark1, pal::bark2, pal::bark3, pal::bark4};
             rgba col = tones[band];
             // Grain: dark furrows running up the bark, broken every few pixels.
@@ -86,17 +95,17 @@ canvas arbre() {
     const int rows = 4;
     for (int row = 0; row < rows; ++row) {
         // Back rows are higher and narrower; the front row hangs lowest.
-        float y = 30 + row * 20;
+        float y = high(0, 30 + row * 20).y;
         float half = 92 + row * 12 - (row == rows - 1 ? 24 : 0);
         int count = 4 + row;
         for (int i = 0; i < count; ++i) {
-            float x = 130 - half + 2 * half * (i + 0.5f) / count;
+            float x = high(130, 0).x - half + 2 * half * (i + 0.5f) / count;
             x += (hashf(i, row, 2005) - 0.5f) * 10;
             float r = 24 + 8 * hashf(i, row, 2006) - row * 2;
             clusters.push_back({{x, y + (hashf(i, row, 2007) - 0.5f) * 8}, r});
         }
     }
-    clusters.push_back({{130, 18}, 26});
+    clusters.push_back({high(130, 18), 26});
     const rgba leaves[] = {pal::moss0, pal::moss1, pal::moss2, pal::moss3, pal::leaf};
     for (const cluster& k : clusters) {
         for (int y = int(k.centre.y - k.r) - 1; y <= int(k.centre.y + k.r) + 1; ++y)
@@ -118,10 +127,7 @@ canvas arbre() {
                 vec2 flat = d * (1 / k.r);
                 float nz = std::sqrt(std::max(0.f, 1 - dot(flat, flat)));
                 float l = std::max(0.f, -0.55f * flat.x - 0.6f * flat.y + 0.58f * nz);
-                float t = 0.3f + l * 3.4f;
-                int band = std::min(4, int(t));
-                if (band < 4 && dithered(x, y, (t - band - 0.7f) * 3.5f))
-                    ++band;
+                int band = ditheredBand(0.3f + l * 3.4f, 5, x, y);
                 c.at(x, y) = leaves[band];
             }
     }
@@ -140,8 +146,10 @@ canvas arbre() {
                 c.at(x + dx, y + dy) = i % 2 ? pal::gold : pal::amber;
         c.at(x, y) = i % 3 ? pal::glow : pal::cream;
     }
-    return c;
+    onto.draw(c, 0, 0);
 }
+
+namespace {
 
 // The tree as pure light for the ending's additive glow: white inside, a halo around it, black
 // outside.
@@ -333,11 +341,13 @@ canvas arbreTexture() {
             float right = height(x + 2.5f, y + 0.5f, f2, b2);
             // A surface rising to the right faces the light on the left.
             float slope = (right - here) * 6;
-            // Kept dark and soft: it is the backdrop, behind everything the player must see.
+            // Kept dark: it is the backdrop, behind everything the player must see. Flat bands
+            // of the bark colours like the sprites, dithered only where two bands meet (the
+            // 4-pixel pattern keeps the tile's period), and hard ink fissures.
             float t = 0.4f + 0.3f * slope + 0.2f * (fibre - 0.5f);
-            rgba col = ramp({pal::ink, pal::bark0, pal::bark1, pal::bark2}, clamp01(t));
-            col = mix(col, pal::ink, 0.6f * fissure);
-            c.at(x, y) = col;
+            const rgba tones[] = {pal::bark0, pal::bark1, pal::bark2};
+            const int band = ditheredBand(clamp01(t) * 3, 3, x, y);
+            c.at(x, y) = fissure > 0.55f ? pal::ink : fissure > 0.3f ? pal::bark0 : tones[band];
         }
     return c;
 }
@@ -357,7 +367,6 @@ canvas sapin() {
     };
     // Lowest tier first, so that each tier's hem hangs over the one below.
     const tier tiers[] = {{82, 150, 59}, {50, 114, 50}, {22, 80, 38}, {0, 47, 24}};
-    int index = 0;
     for (const tier& t : tiers) {
         auto shape = [=](vec2 p) {
             // A drooping skirt with a needled, scalloped hem.
@@ -367,16 +376,23 @@ canvas sapin() {
                         6 * std::pow(std::fabs(p.x - 60) / t.half, 2.f);
             return std::max(std::fabs(p.x - 60) - halfAt, std::max(t.top - p.y, p.y - hem));
         };
-        uint32_t seed = 2610 + index++;
         fill(
             c, [=](vec2 p) { return shape(p) - 1; }, pal::ink);
         fill(c, shape, [=](vec2 p) {
+            // Flat bands like the sprites: lit on the left, darker to the right and down to the
+            // hem, a dithered row where one band meets the next, and rows of needles.
+            const int x = int(p.x), y = int(p.y);
             float across = (p.x - 60) / t.half;              // -1 left .. 1 right
             float down = (p.y - t.top) / (t.bottom - t.top); // 0 top .. 1 hem
-            float needles = noise(p.x / 2.2f + p.y * 0.25f, p.y / 5, seed);
-            float k = 0.62f - 0.4f * across - 0.25f * down + 0.3f * (needles - 0.5f);
-            return ramp({rgb8(12, 28, 30), pal::moss0, pal::moss1, pal::moss2, pal::moss3},
-                        clamp01(k));
+            float k = 0.62f - 0.45f * across - 0.3f * down;
+            const rgba tones[] = {pal::moss0, pal::moss1, pal::moss2, pal::moss3};
+            int band = ditheredBand(clamp01(k) * 4, 4, x, y);
+            // Needles: short dark strokes slanting out from the trunk, row after row.
+            const int row = (y - int(t.top)) % 7;
+            const int lean = across < 0 ? x + row : x - row;
+            if (row < 3 && ((lean % 6) + 6) % 6 == 0 && band > 0)
+                --band;
+            return tones[band];
         });
     }
     // The face: angry eyes and a jagged mouth with embers inside.
@@ -576,17 +592,6 @@ void flowers(canvas& c, float y, float x0, float x1, int count, uint32_t seed) {
     }
 }
 
-// Soft layers of fog, for depth.
-void haze(canvas& c, float y0, float y1, rgba colour, float strength, uint32_t seed) {
-    for (int y = std::max(0, int(y0)); y < std::min(c.h, int(y1)); ++y)
-        for (int x = 0; x < c.w; ++x) {
-            float v = (y - y0) / (y1 - y0);
-            float band = std::sin(v * pi);
-            float n = fbm(x / 60.f, y / 25.f, 4, seed);
-            c.put(x, y, colour, strength * band * smoothstep(0.35f, 0.75f, n));
-        }
-}
-
 // Upright wood in the back of the inner levels: trunk fibres with threads of sap light.
 void woodWall(canvas& c, float x0, float x1, uint32_t seed, float alpha) {
     for (int y = 0; y < c.h; ++y) {
@@ -776,85 +781,119 @@ canvas decorsBossFront() {
 // ---- The world outside: the last scene -------------------------------------------------------
 
 // Dawn: a sky lit from the upper left, clouds, far hills and the glow of the sun.
+// The last scene's sky, drawn like the sprites: flat bands of the dusk colours with an ordered
+// dither where one gives way to the next, a flat sun with two rings of light, flat clouds lit
+// from below by the low sun, and three ranges of hills with a lit rim.
+// Picks one of `bands` colours for t in 0..1, dithering across each boundary.
+rgba bandAt(const std::vector<rgba>& bands, float t, int x, int y) {
+    const float f = clamp01(t) * (bands.size() - 1);
+    const int i = std::min(int(f), int(bands.size()) - 2);
+    const float within = f - i;
+    const float edge = 0.3f; // the dithered part of each step
+    const float k = clamp01((within - (1 - edge) / 2) / edge);
+    return k > ditherThreshold(x, y) ? bands[i + 1] : bands[i];
+}
+
 canvas endBack2() {
     canvas c(sceneW, sceneH);
     const vec2 sun{96, 84};
-    paintAll(
-        c,
-        [&](vec2 p) {
-            float v = p.y / sceneH;
-            rgba sky = ramp({pal::dusk0, pal::dusk1, pal::dusk2, pal::dawn, pal::glow},
-                            clamp01(v * 1.15f));
-            float near = std::exp(-dot(p - sun, p - sun) / (2 * 160 * 160));
-            sky = mix(sky, pal::glow, near * 0.75f);
-            return sky;
-        },
-        blend::replace);
-    addLight(c, sun, 120, pal::glow, 0.5f);
-    fill(
-        c, [&](vec2 p) { return sdCircle(p, sun, 26); }, pal::cream);
-    addLight(c, sun, 40, pal::white, 0.6f);
-    // Clouds: bright where their density falls off towards the sun.
-    for (int y = 30; y < 300; ++y)
+    const std::vector<rgba> sky = {pal::dusk0, pal::dusk1, pal::dusk2, pal::dawn, pal::gold};
+    for (int y = 0; y < sceneH; ++y)
         for (int x = 0; x < sceneW; ++x) {
-            float d = fbm(x / 90.f, y / 30.f, 5, 4001);
-            float band = std::exp(-std::pow((y - 170) / 90.f, 2.f));
-            float density = smoothstep(0.5f, 0.7f, d) * band;
-            if (density <= 0)
-                continue;
-            float toward = fbm((x - 6) / 90.f, (y - 6) / 30.f, 5, 4001);
-            float rim = clamp01((d - toward) * 12 + 0.5f);
-            rgba col = mix(pal::dusk2, pal::cream, rim);
-            c.put(x, y, col, density * 0.85f);
+            const vec2 p{x + 0.5f, y + 0.5f};
+            float t = clamp01(p.y / sceneH * 1.1f);
+            // Near the sun the sky warms, in rings.
+            const float d = length(p - sun);
+            t = std::max(t, 0.9f - d / 260);
+            c.at(x, y) = bandAt(sky, t, x, y);
         }
-    // Three ranges of hills, paler with distance.
-    const rgba ranges[3] = {mix(pal::dusk2, pal::dusk1, 0.3f), mix(pal::dusk1, pal::moss0, 0.4f),
-                            mix(pal::moss0, pal::ink, 0.2f)};
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 220; ++x) {
+            const float d = length(vec2{x + 0.5f, y + 0.5f} - sun);
+            if (d < 26)
+                c.at(x, y) = pal::cream;
+            else if (d < 34)
+                c.at(x, y) = pal::glow;
+            else if (d < 40 && (x + y) % 2)
+                c.at(x, y) = pal::glow;
+        }
+    // Clouds: long flat shapes, their undersides lit by the sun, outlined in the sky's shadow.
+    canvas clouds(sceneW, sceneH);
+    for (int i = 0; i < 14; ++i) {
+        const vec2 at{hashf(i, 1, 4001) * sceneW, 70 + hashf(i, 2, 4001) * 170};
+        const float len = 60 + 90 * hashf(i, 3, 4001), thick = 7 + 6 * hashf(i, 4, 4001);
+        if (std::fabs(at.y - sun.y) < 50 && at.x - len < sun.x + 40)
+            continue; // the sun stays clear
+        for (int y = int(at.y - thick * 2); y <= int(at.y + thick); ++y)
+            for (int x = int(at.x - len); x <= int(at.x + len); ++x) {
+                if (!clouds.inside(x, y))
+                    continue;
+                const vec2 p{x + 0.5f, y + 0.5f};
+                // Two puffs on a flat base.
+                float d = sdEllipse(p, at, {len, thick});
+                d = std::min(d, sdEllipse(p, at + vec2{-len * 0.3f, -thick}, {len * 0.45f, thick}));
+                d = std::min(d, sdEllipse(p, at + vec2{len * 0.25f, -thick * 0.8f},
+                                          {len * 0.35f, thick * 0.9f}));
+                if (d > 0 || p.y > at.y + thick * 0.6f)
+                    continue;
+                const bool under = p.y > at.y + thick * 0.1f;
+                const bool nearSun = x < 300;
+                clouds.at(x, y) =
+                    under ? (nearSun ? pal::glow : pal::dawn) : (nearSun ? pal::dawn : pal::dusk2);
+            }
+    }
+    outline(clouds, pal::dusk1);
+    c.draw(clouds, 0, 0);
+    // Three ranges of hills, darker as they come nearer, each with a lit rim on its crest.
+    const rgba ranges[3] = {pal::dusk2, pal::dusk1, pal::moss0};
+    const rgba rims[3] = {pal::dawn, pal::dusk2, pal::moss1};
     const float bases[3] = {300, 350, 410};
     for (int k = 0; k < 3; ++k)
         for (int x = 0; x < sceneW; ++x) {
-            float top = bases[k] - 70 * fbm(x / (160.f - 40 * k), k * 3.f, 4, 4010 + k);
-            for (int y = int(top); y < sceneH; ++y) {
-                float cover = clamp01(y + 1 - top);
-                float rim = clamp01(1 - (y - top) / 6) * 0.35f * (1 - k * 0.3f);
-                c.put(x, y, mix(ranges[k], pal::gold, rim), cover);
-            }
+            const float top = bases[k] - 70 * fbm(x / (160.f - 40 * k), k * 3.f, 4, 4010 + k);
+            for (int y = std::max(0, int(top)); y < sceneH; ++y)
+                c.at(x, y) = y == int(top) ? pal::ink : y < int(top) + 3 ? rims[k] : ranges[k];
         }
-    haze(c, 260, 420, pal::dawn, 0.25f, 4020);
     return c;
 }
 
-// The middle distance: a wooded ridge, paled by the morning haze, over a meadow.
+// The middle distance: a wooded ridge of round crowns in flat bands, outlined, over a meadow.
 canvas endBack() {
     canvas c(sceneW, sceneH);
     auto ridge = [](float x) { return 356 - 36 * fbm(x / 120.f, 0.5f, 3, 4101); };
-    canvas forest(sceneW, sceneH);
+    const rgba leaves[] = {pal::moss0, pal::moss1, pal::moss2};
     for (int i = 0; i < 34; ++i) {
-        float x = i * 20.f + 14 * hashf(i, 1, 4102) - 10;
-        float r = 16 + 16 * hashf(i, 2, 4102);
-        float ground = ridge(x);
-        treeCrown(forest, {x, ground - r * 0.7f - 10 * hashf(i, 3, 4102)}, {r, r * 1.15f}, 4120 + i,
-                  0);
+        const float x0 = i * 20.f + 14 * hashf(i, 1, 4102) - 10;
+        const float r = 16 + 14 * hashf(i, 2, 4102);
+        const vec2 centre{x0, ridge(x0) - r * 0.7f - 10 * hashf(i, 3, 4102)};
+        canvas crown(sceneW, sceneH);
+        for (int y = int(centre.y - r * 1.2f) - 1; y <= int(centre.y + r * 1.2f) + 1; ++y)
+            for (int x = int(centre.x - r) - 1; x <= int(centre.x + r) + 1; ++x) {
+                if (!crown.inside(x, y))
+                    continue;
+                const vec2 d = vec2{x + 0.5f, y + 0.5f} - centre;
+                const vec2 flat{d.x / r, d.y / (r * 1.15f)};
+                const float edge = 0.92f + 0.08f * hashf(x / 3, y / 3, 4103 + i);
+                if (dot(flat, flat) > edge * edge)
+                    continue;
+                const float nz = std::sqrt(std::max(0.f, 1 - dot(flat, flat)));
+                // The low sun is on the left.
+                const float l = std::max(0.f, -0.7f * flat.x - 0.3f * flat.y + 0.5f * nz);
+                crown.at(x, y) = leaves[std::min(2, int(l * 2.6f))];
+            }
+        outline(crown, pal::ink);
+        c.draw(crown, 0, 0);
     }
     for (int x = 0; x < sceneW; ++x) {
-        float top = ridge(x + 0.5f);
+        const float top = ridge(x + 0.5f);
         for (int y = int(top); y < sceneH; ++y) {
-            float v = clamp01((y - top) / 110);
-            float lightAcross = 1 - x / float(sceneW);
-            rgba col = ramp({pal::moss1, pal::moss0, rgb8(14, 30, 26)}, v);
-            col = mix(col, pal::moss2, 0.35f * lightAcross * (1 - v));
-            forest.put(x, y, col, clamp01(y + 1 - top));
+            const float v = (y - top) / 110;
+            rgba col = v < 0.15f ? pal::moss1 : pal::moss0;
+            if (v >= 0.15f && v < 0.3f && (x + y) % 2)
+                col = pal::moss1;
+            c.at(x, y) = y == int(top) ? pal::ink : col;
         }
     }
-    // Haze: the farther, the more the trees take the colour of the dawn air.
-    for (int y = 0; y < sceneH; ++y)
-        for (int x = 0; x < sceneW; ++x) {
-            rgba p = forest.at(x, y);
-            if (p.a <= 0)
-                continue;
-            float hazeK = 0.45f * clamp01((400 - y) / 120.f);
-            c.at(x, y) = withAlpha(mix(p, pal::dusk2, hazeK), p.a);
-        }
     return c;
 }
 
@@ -876,7 +915,7 @@ std::vector<artwork> treeArt() {
         {"img/img_arbre.png", arbre},
         {"img/img_arbre_white.png", arbreWhite},
         {"img/img_ouvertureEffect.png", ouvertureEffect},
-        {"img/img_arbre_texture.png", styled<arbreTexture>},
+        {"img/img_arbre_texture.png", arbreTexture},
         {"img/img_trou.png", styled<trou>},
         {"img/img_couchetrou.png", styled<couchetrou>},
         {"img/decors/arbreDecorsFront.png", styled<decorsFront>},
@@ -890,8 +929,8 @@ std::vector<artwork> treeArt() {
         {"img/decors/arbreDecors6Front.png", styled<decors6Front>},
         {"img/decors/arbreDecorsBossFront.png", styled<decorsBossFront>},
         {"img/decors/endFront.png", styled<endFront>},
-        {"img/decors/endBack.png", styled<endBack, false, true>},
-        {"img/decors/endBack2.png", styled<endBack2, false, true>},
+        {"img/decors/endBack.png", endBack},
+        {"img/decors/endBack2.png", endBack2},
         {"img/img_sapin.png", styled<sapin, true>},
         {"img/img_sapin_bras.png", sapinBras},
     };
