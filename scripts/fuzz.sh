@@ -11,6 +11,12 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(level lang save levellist text)
 export ALSOFT_DRIVERS=null
+# The targets write each input to a file: in memory when it can, which is many times faster.
+shm=/dev/shm
+[ -d "$shm" ] && [ -w "$shm" ] || shm=${TMPDIR:-/tmp}
+TMPDIR=$(mktemp -d "$shm/lumenhall-fuzz.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DLUMENHALL_FUZZ=ON -DLUMENHALL_TESTS=OFF -DLUMENHALL_BENCH=OFF >/dev/null

@@ -594,28 +594,29 @@ void flowers(canvas& c, float y, float x0, float x1, int count, uint32_t seed) {
 
 // Upright wood in the back of the inner levels: trunk fibres with threads of sap light.
 void woodWall(canvas& c, float x0, float x1, uint32_t seed, float alpha) {
+    // Flat bark bands like the sprites, lit on the left of the round trunk, with dark fibre
+    // streaks, hard ink splits, a dark rim and thin lines of glowing sap.
+    const rgba tones[] = {pal::bark0, pal::bark1, pal::bark2, pal::bark3, pal::bark4};
     for (int y = 0; y < c.h; ++y) {
         float wobble = 10 * std::sin(y / 70.f + seed) + 6 * std::sin(y / 23.f + seed * 0.7f);
         float l = x0 + wobble, r = x1 + wobble * 0.6f;
         for (int x = std::max(0, int(l) - 2); x < std::min(c.w, int(r) + 2); ++x) {
             float t = (x + 0.5f - l) / (r - l);
-            float cover = clamp01(std::min(x + 0.5f - l, r - x - 0.5f) + 0.5f);
-            if (cover <= 0)
+            if (std::min(x + 0.5f - l, r - x - 0.5f) < 0)
                 continue;
             float round = std::sqrt(std::max(0.f, 1 - (2 * t - 1) * (2 * t - 1)));
             float litSide = clamp01(0.75f - t) * round;
-            float fibre = fbm(x / 4.f, y / 40.f, 2, seed);
-            rgba col = ramp({pal::bark0, pal::bark1, pal::bark2, pal::bark3, pal::bark4},
-                            clamp01(0.2f + 0.6f * litSide + 0.5f * (fibre - 0.5f)));
-            float split = std::fabs(noise(x / 7.f, y / 90.f, seed + 2) - 0.5f);
-            if (split < 0.035f)
-                col = mix(col, pal::ink, 0.7f * (1 - split / 0.035f));
+            int band = ditheredBand((0.2f + 0.6f * litSide) * 5, 5, x, y);
+            if (fbm(x / 4.f, y / 40.f, 2, seed) < 0.4f && band > 0)
+                --band;
+            rgba col = tones[band];
+            if (std::fabs(noise(x / 7.f, y / 90.f, seed + 2) - 0.5f) < 0.03f)
+                col = pal::ink;
             if (std::min(x + 0.5f - l, r - x - 0.5f) < 2.5f)
-                col = mix(col, pal::bark0, 0.6f);
-            float sap = std::fabs(noise(x / 9.f, y / 120.f, seed + 1) - 0.5f);
-            if (sap < 0.02f)
-                col = mix(col, pal::gold, 0.7f * (1 - sap / 0.02f));
-            c.put(x, y, col, cover * alpha);
+                col = pal::bark0;
+            if (std::fabs(noise(x / 9.f, y / 120.f, seed + 1) - 0.5f) < 0.006f)
+                col = pal::amber;
+            c.put(x, y, col, alpha);
         }
     }
 }
