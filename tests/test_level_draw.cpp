@@ -1,6 +1,7 @@
 #include "level_harness.h"
 #include "render/levelDraw.h"
 #include "shell/ressources.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -241,11 +242,7 @@ TEST_F(RenderedFrame, ArrowsInOneDrawPaintWhatOneByOneDrawingPaints) {
             screen.draw(a.sprite);
         }
     });
-    int differing = 0;
-    for (unsigned y = 0; y < 480; ++y)
-        for (unsigned x = 0; x < 640; ++x)
-            differing += batched.getPixel(x, y) != oneByOne.getPixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(batched, oneByOne), 0);
     EXPECT_NE(batched.getPixel(95, 100), sf::Color(60, 90, 120)) << "an arrow was drawn";
 }
 

@@ -1,6 +1,7 @@
 #include "fx/effects.h"
 #include "fx/particule.h"
 #include "shell/ressources.h"
+#include "test_support.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
@@ -387,11 +388,7 @@ TEST_F(ParticleDrawing, BatchedDrawingPaintsWhatOneByOneDrawingPaints) {
             p.draw(target);
     });
     const sf::Image batched = render([&] { drawParticuleBatch(list, target, scratch); });
-    int differing = 0;
-    for (unsigned y = 0; y < 64; ++y)
-        for (unsigned x = 0; x < 64; ++x)
-            differing += oneByOne.getPixel(x, y) != batched.getPixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(oneByOne, batched), 0);
     EXPECT_NE(oneByOne.getPixel(30, 30), sf::Color(100, 100, 100)) << "something was drawn";
 }
 

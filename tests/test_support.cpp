@@ -64,3 +64,11 @@ void scriptedInput::hold(std::initializer_list<sf::Keyboard::Key> keys, int fram
         source.push(std::move(frame));
     }
 }
+
+int differingPixels(const sf::Image& a, const sf::Image& b) {
+    int differing = 0;
+    for (unsigned y = 0; y < a.getSize().y; ++y)
+        for (unsigned x = 0; x < a.getSize().x; ++x)
+            differing += a.getPixel(x, y) != b.getPixel(x, y);
+    return differing;
+}

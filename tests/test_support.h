@@ -2,6 +2,8 @@
 
 #include "shell/input.h"
 
+#include <SFML/Graphics/Image.hpp>
+
 #include <filesystem>
 #include <string>
 
@@ -38,3 +40,6 @@ class scriptedInput {
     void idle(int frames = 1) { hold({}, frames); }
     input::scriptedSource source;
 };
+
+// How many pixels two pictures of the same size differ in.
+int differingPixels(const sf::Image& a, const sf::Image& b);
