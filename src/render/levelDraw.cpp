@@ -3,6 +3,7 @@
 #include "fx/particule.h"
 #include "level/level.h"
 #include "render/beamGlow.h"
+#include "render/opaque.h"
 #include "render/wallBatch.h"
 #include "shell/display.h"
 #include "shell/ressources.h"
@@ -115,6 +116,12 @@ void level::drawBackground() {
     sf::Sprite tiles(*tile, sf::IntRect(0, 0, static_cast<int>(columns * period),
                                         static_cast<int>(rows * period)));
     tiles.setPosition(static_cast<float>(x0), static_cast<float>(y0));
+    // An opaque tile replaces every pixel of the view: no blending, and one layer shows what
+    // several would.
+    if (isOpaque(*tile)) {
+        screen.draw(tiles, sf::BlendNone);
+        return;
+    }
     for (int i = 0; i < std::max(1, woodLayers); ++i)
         screen.draw(tiles);
 }
