@@ -3,7 +3,6 @@
 #include "fx/particule.h"
 #include "level/level.h"
 #include "render/beamGlow.h"
-#include "render/opaque.h"
 #include "render/wallBatch.h"
 #include "shell/display.h"
 #include "shell/ressources.h"
@@ -118,7 +117,7 @@ void level::drawBackground() {
     tiles.setPosition(static_cast<float>(x0), static_cast<float>(y0));
     // An opaque tile replaces every pixel of the view: no blending, and one layer shows what
     // several would.
-    if (isOpaque(*tile)) {
+    if (tile == opaqueTile) {
         screen.draw(tiles, sf::BlendNone);
         return;
     }
