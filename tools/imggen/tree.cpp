@@ -261,6 +261,14 @@ void paintRim(canvas& c) {
                 --band;
             return tones[band];
         });
+    // The frayed edge changes faster than a true distance: ink every edge pixel left bare.
+    canvas shape = c;
+    for (int y = 0; y < holeH; ++y)
+        for (int x = 0; x < holeW; ++x)
+            if (shape.get(x, y).a > 0 &&
+                (shape.get(x - 1, y).a == 0 || shape.get(x + 1, y).a == 0 ||
+                 shape.get(x, y - 1).a == 0 || shape.get(x, y + 1).a == 0))
+                c.at(x, y) = pal::ink;
 }
 
 canvas trou() {
