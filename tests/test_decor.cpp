@@ -53,8 +53,17 @@ TEST(Decor, FramesDrawnByTheirVisibleCellsPaintTheWholeImage) {
     const struct {
         int x, y, type;
         float shiftX; // moves the decoration off the pixel grid
-    } cases[] = {{0, 0, 23, 0},    {-37, 21, 23, 0}, {0, 0, 15, 0}, {64, 40, 13, 0},
-                 {0, 0, 23, 0.5f}, {100, 0, 9, 0},   {0, 0, 25, 0}};
+    } cases[] = {{0, 0, 23, 0},
+                 {-37, 21, 23, 0},
+                 {0, 0, 15, 0},
+                 {64, 40, 13, 0},
+                 {0, 0, 23, 0.5f},
+                 {100, 0, 9, 0},
+                 {0, 0, 25, 0},
+                 // widths that are no multiple of the cell: the lamp, the keys
+                 {200, 100, 0, 0},
+                 {200, 100, 1, 0},
+                 {200, 100, 2, 0}};
     auto capture = [] {
         sf::Texture shot;
         shot.create(640, 480);

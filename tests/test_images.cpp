@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -234,6 +235,61 @@ TEST(Images, AdditiveParticlesAreBlackOutsideTheirShape) {
     }
     // Dust takes the colour of the fir's pixels through its tint, so it is white.
     EXPECT_EQ(load("img/img_particule_pixel.png").getPixel(1, 1), sf::Color::White);
+}
+
+// The scenery is drawn the way the sprites are: every pixel fully in or fully out (the opening's
+// light adds one fixed opacity for its pool of light), a handful of palette colours instead of
+// gradients, and an ink outline round the shapes that stand alone.
+TEST(Images, SceneryHasHardEdgesFewColoursAndInkOutlines) {
+    const int mostColours = 48; // the palette and the halfway tones of its sky and stone ramps
+    const struct {
+        const char* path;
+        int alphaLevels;
+        bool outlined;
+    } pictures[] = {
+        {"img/img_oeil.png", 2, true},
+        {"img/img_trou.png", 2, true},
+        {"img/img_couchetrou.png", 2, false},
+        {"img/img_ouvertureEffect.png", 3, false},
+        {"img/img_accueil.png", 1, false},
+        {"img/img_credit.png", 1, false},
+        {"img/decors/arbreDecorsFront.png", 2, false},
+        {"img/decors/arbreDecorsBack.png", 2, false},
+        {"img/decors/arbreDecors2Front.png", 2, false},
+        {"img/decors/arbreDecors2Back.png", 2, false},
+        {"img/decors/arbreDecors3Front.png", 2, false},
+        {"img/decors/arbreDecors4Back.png", 2, false},
+        {"img/decors/arbreDecors4Front.png", 2, false},
+        {"img/decors/arbreDecors5Front.png", 2, false},
+        {"img/decors/arbreDecors6Front.png", 2, false},
+        {"img/decors/arbreDecorsBossFront.png", 2, false},
+        {"img/decors/endFront.png", 2, false},
+    };
+    for (const auto& picture : pictures) {
+        sf::Image image = load(picture.path);
+        const int w = int(image.getSize().x), h = int(image.getSize().y);
+        std::set<int> alphas;
+        std::set<uint32_t> colours;
+        int unoutlined = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                sf::Color c = image.getPixel(x, y);
+                alphas.insert(c.a);
+                if (c.a != 255)
+                    continue;
+                colours.insert(c.toInteger());
+                auto clear = [&](int px, int py) {
+                    return px < 0 || py < 0 || px >= w || py >= h || image.getPixel(px, py).a == 0;
+                };
+                const bool edge =
+                    clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1);
+                if (picture.outlined && edge && brightness(c) > 24)
+                    ++unoutlined;
+            }
+        EXPECT_LE(int(alphas.size()), picture.alphaLevels) << picture.path;
+        EXPECT_LE(int(colours.size()), mostColours) << picture.path;
+        EXPECT_EQ(unoutlined, 0) << picture.path << ": edge pixels that are not ink";
+    }
 }
 
 TEST(Images, TilesRepeatWithoutSeams) {

@@ -81,7 +81,8 @@ const std::vector<sf::IntRect>& visibleRects(const sf::Texture& texture) {
     for (int top = 0; top < height; top += cellSize) {
         const int bottom = std::min(height, top + cellSize);
         int runStart = -1;
-        for (int left = 0; left <= width; left += cellSize) {
+        // One step past the right edge closes the last run, whatever the width.
+        for (int left = 0; left < width + cellSize; left += cellSize) {
             bool visible = false;
             for (int y = top; y < bottom && left < width && !visible; ++y)
                 for (int x = left; x < std::min(width, left + cellSize) && !visible; ++x)

@@ -34,11 +34,15 @@ rgba metalAcross(float t);
 // shadow.
 void branch(canvas& c, vec2 a, vec2 ctrl, vec2 b, float r0, float r1, uint32_t seed,
             float light = 1);
+// A clump of leaves, one flat tone each, outlined in ink as one shape.
 void leafCluster(canvas& c, vec2 centre, float radius, int count, uint32_t seed, float light = 1);
 // The great tree as the sprites draw it (flat bands, ink outline): its roots on `foot`, its
 // wide crown from `crownTop` down about 120 pixels, the trunk between.
 void greatTreeSprite(canvas& c, vec2 foot, float crownTop);
+// Bright pixels with a cross of `colour` and a dithered ring: small lights in the sprites' way.
 void fireflies(canvas& c, area box, int count, uint32_t seed, rgba colour);
+// Paints a shape with a hard edge: every pixel whose centre lies inside takes its colour whole.
+void solid(canvas& c, area box, const sdfFn& sdf, const paintFn& paint);
 
 // The 4 x 4 ordered dither: a pixel takes the next colour where the wanted share of it exceeds
 // this threshold (0..1). The pattern repeats every 4 pixels, so tiles keep their period.

@@ -69,6 +69,15 @@ void branch(canvas& c, vec2 a, vec2 ctrl, vec2 b, float r0, float r1, uint32_t s
     });
 }
 
+void solid(canvas& c, area box, const sdfFn& sdf, const paintFn& paint) {
+    for (int y = std::max(0, box.y0); y < std::min(c.h, box.y1); ++y)
+        for (int x = std::max(0, box.x0); x < std::min(c.w, box.x1); ++x) {
+            vec2 p{x + 0.5f, y + 0.5f};
+            if (sdf(p) < 0)
+                c.at(x, y) = paint(p);
+        }
+}
+
 void leafCluster(canvas& c, vec2 centre, float radius, int count, uint32_t seed, float light) {
     struct leaf {
         vec2 at;
@@ -84,12 +93,20 @@ void leafCluster(canvas& c, vec2 centre, float radius, int count, uint32_t seed,
         leaves.push_back({at, hashf(i, 4, seed) * 6.2831853f, 5.5f + 4 * hashf(i, 5, seed),
                           2.2f + 1.2f * hashf(i, 6, seed), tone});
     }
+    // Shadowed leaves first, so the lit ones on the upper left lie on top.
     std::sort(leaves.begin(), leaves.end(),
               [](const leaf& x, const leaf& y) { return x.tone < y.tone; });
+    // The cluster on a layer of its own, so that its ink outline runs round the whole clump.
+    const int margin = 14;
+    const int x0 = int(centre.x - radius) - margin, y0 = int(centre.y - radius) - margin;
+    const int size = int(2 * radius) + 2 * margin;
+    canvas layer(size, size);
+    const rgba tones[] = {pal::moss0, pal::moss1, pal::moss2, pal::moss3, pal::leaf};
     for (const leaf& l : leaves) {
         float ca = std::cos(l.angle), sa = std::sin(l.angle);
+        vec2 at = l.at - vec2{float(x0), float(y0)};
         auto local = [=](vec2 p) {
-            vec2 q = p - l.at;
+            vec2 q = p - at;
             return vec2{q.x * ca + q.y * sa, -q.x * sa + q.y * ca};
         };
         auto sdf = [=](vec2 p) {
@@ -98,27 +115,46 @@ void leafCluster(canvas& c, vec2 centre, float radius, int count, uint32_t seed,
             float taper = 1 - 0.55f * std::fabs(q.x) / l.len;
             return sdEllipse({q.x, q.y / std::max(0.3f, taper)}, {0, 0}, {l.len, l.width});
         };
-        area box{int(l.at.x - l.len) - 2, int(l.at.y - l.len) - 2, int(l.at.x + l.len) + 3,
-                 int(l.at.y + l.len) + 3};
-        fill(c, box, sdf, [=](vec2 p) {
+        area box{int(at.x - l.len) - 2, int(at.y - l.len) - 2, int(at.x + l.len) + 3,
+                 int(at.y + l.len) + 3};
+        // One flat tone per leaf, its shadowed edge a band darker, a lit midrib on bright leaves.
+        const int band = std::clamp(int(clamp01(l.tone * light) * 4.99f), 0, 4);
+        solid(layer, box, sdf, [=](vec2 p) {
             vec2 q = local(p);
-            float t = clamp01(l.tone * light);
-            rgba col = ramp({pal::moss0, pal::moss1, pal::moss2, pal::moss3, pal::leaf}, t);
-            if (std::fabs(q.y) < 0.5f && std::fabs(q.x) < l.len * 0.7f)
-                col = mix(col, pal::leaf, 0.35f * light);
-            if (q.y > 0.8f)
-                col = shade(col, 0.8f);
-            return col;
+            vec2 n{-sa * q.y, ca * q.y}; // away from the midrib, in the picture
+            int b = band;
+            if (sdf(p) > -1.2f && dot(n, pal::light) < 0)
+                b = std::max(0, b - 1);
+            else if (std::fabs(q.y) < 0.5f && std::fabs(q.x) < l.len * 0.6f && b >= 2)
+                b = std::min(4, b + 1);
+            return tones[b];
         });
     }
+    outline(layer, pal::ink);
+    c.draw(layer, x0, y0);
 }
 
 void fireflies(canvas& c, area box, int count, uint32_t seed, rgba colour) {
+    // Each a bright pixel with a cross of its colour and, for the larger ones, a dithered ring of
+    // ember: light drawn the way the sprites draw it, no soft glow.
     for (int i = 0; i < count; ++i) {
-        vec2 at{lerp(float(box.x0), float(box.x1), hashf(i, 1, seed)),
-                lerp(float(box.y0), float(box.y1), hashf(i, 2, seed))};
-        float k = 0.4f + 0.6f * hashf(i, 3, seed);
-        addLight(c, at, 5 + 5 * k, colour, 0.35f * k);
-        addLight(c, at, 1.6f + k, pal::cream, 0.9f * k);
+        const int x = int(lerp(float(box.x0), float(box.x1), hashf(i, 1, seed)));
+        const int y = int(lerp(float(box.y0), float(box.y1), hashf(i, 2, seed)));
+        const float k = 0.4f + 0.6f * hashf(i, 3, seed);
+        auto at = [&](int dx, int dy, rgba col) {
+            if (c.inside(x + dx, y + dy))
+                c.at(x + dx, y + dy) = col;
+        };
+        if (k > 0.6f)
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const int d2 = dx * dx + dy * dy;
+                    if (d2 >= 4 && d2 <= 9 && ditherThreshold(x + dx, y + dy) < 0.3f)
+                        at(dx, dy, pal::amber);
+                }
+        if (k > 0.5f)
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                at(dx, dy, colour);
+        at(0, 0, k > 0.5f ? pal::cream : pal::glow);
     }
 }

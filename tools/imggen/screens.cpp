@@ -99,9 +99,11 @@ struct word {
     }
 };
 
-// Gold letters with a bevel lit from the upper left, a dark rim, a glow and a cast shadow.
+// Gold letters drawn like the sprites: three flat bands from the top down, a cream bevel on
+// the edges facing the upper left and an ember one on the others, an ink rim and a hard ink
+// shadow cast to the lower right.
 void drawTitle(canvas& c, const std::string& text, float centreX, float top, float size,
-               float weight, float glowStrength) {
+               float weight) {
     word probe(text, {0, 0}, size, weight);
     word w(text, {centreX - probe.width / 2, top}, size, weight);
     float margin = w.halfWidth + 24;
@@ -117,88 +119,87 @@ void drawTitle(canvas& c, const std::string& text, float centreX, float top, flo
         y = std::clamp(y - box.y0, 0, bh - 1);
         return dist[y * bw + x];
     };
-    // Glow and shadow from the letters' shape, blurred.
-    std::vector<float> mask(dist.size());
-    for (size_t i = 0; i < dist.size(); ++i)
-        mask[i] = clamp01(0.5f - dist[i] + 3);
-    std::vector<float> soft = blurred(mask, bw, bh, std::max(2, int(size / 10)), false);
-    int shift = std::max(2, int(size / 22));
-    for (int y = 0; y < bh; ++y)
-        for (int x = 0; x < bw; ++x) {
-            int sx = std::clamp(x - shift, 0, bw - 1), sy = std::clamp(y - shift, 0, bh - 1);
-            // Without a glow the shadow is hard-edged, as the sprites cast theirs.
-            if (glowStrength <= 0) {
-                if (mask[sy * bw + sx] >= 0.5f)
-                    c.put(box.x0 + x, box.y0 + y, pal::ink);
-                continue;
-            }
-            c.put(box.x0 + x, box.y0 + y, pal::ink, 0.75f * soft[sy * bw + sx]);
-            c.put(box.x0 + x, box.y0 + y, pal::gold, glowStrength * soft[y * bw + x], blend::add);
-        }
-    float rim = std::max(1.5f, size / 28);
+    const float rim = std::max(1.5f, size / 28);
+    const int shift = std::max(2, int(size / 22));
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x)
+            if (at(x - shift, y - shift) < rim + 0.5f)
+                c.put(x, y, pal::ink);
+    const rgba bands[] = {pal::glow, pal::gold, pal::amber};
+    const float bevel = 0.35f; // of the stroke's half width
     for (int y = box.y0; y < box.y1; ++y)
         for (int x = box.x0; x < box.x1; ++x) {
             float d = at(x, y);
-            float cover = clamp01(0.5f - (d - rim));
-            if (cover <= 0)
+            if (d >= rim)
                 continue;
             rgba col = pal::ink;
-            if (d < 0) {
+            if (d < -0.5f) {
                 vec2 n{at(x + 1, y) - at(x - 1, y), at(x, y + 1) - at(x, y - 1)};
                 float len = length(n);
                 n = len > 0 ? n * (1 / len) : vec2{};
-                float depth = clamp01(-d / w.halfWidth);
                 float v = clamp01((y - top) / size);
-                rgba face = ramp({pal::cream, pal::glow, pal::gold, pal::amber}, 0.15f + 0.8f * v);
+                col = bands[ditheredBand(0.2f + v * 2.6f, 3, x, y)];
                 float facing = dot(n, pal::light); // the outward normal
-                float edge = 1 - smoothstep(0, 0.55f, depth);
-                if (facing > 0)
-                    face = mix(face, pal::white, edge * facing);
-                else
-                    face = mix(face, pal::ember, edge * -facing * 0.8f);
-                col = mix(pal::ink, face, clamp01(0.5f - d));
+                if (-d / w.halfWidth < bevel && facing > 0.3f)
+                    col = pal::cream;
+                else if (-d / w.halfWidth < bevel && facing < -0.3f)
+                    col = pal::ember;
             }
-            c.put(x, y, col, cover);
+            c.put(x, y, col);
         }
 }
 
 // ---- Title picture ---------------------------------------------------------------------------
 
+// The floor: the walls' bricks in flat tones that darken away from the lit edge in dithered
+// steps, ink joints, each brick's top edge catching the light.
 void floorBand(canvas& c, int floorY) {
+    const int brickW = 32, rowH = 12;
+    const rgba tones[] = {pal::stone0, pal::stone1, pal::stone2, pal::stone3};
     for (int y = floorY; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
-            rgba s = wallStone(x, y - floorY, 32, 1701);
-            float depth = float(y - floorY) / (c.h - floorY);
-            rgba col = mix(s, pal::stone0, 0.35f + 0.3f * depth);
+            const int row = (y - floorY) / rowH, yin = (y - floorY) % rowH;
+            const int xin = (x + (row % 2) * brickW / 2) % brickW;
+            const float depth = float(y - floorY) / (c.h - floorY);
+            int band = ditheredBand((1 - depth) * 2.6f, 3, x, y);
+            if (yin == 1)
+                ++band;
+            rgba col = tones[band];
+            if (yin == 0 || xin == 0)
+                col = pal::ink;
             if (y == floorY)
                 col = pal::stone4;
-            else if (y == floorY + 1)
-                col = mix(col, pal::stone3, 0.6f);
             c.at(x, y) = col;
         }
 }
 
-// A column: dark, with its left side catching the window light.
+// A column in four flat bands, the lit one on the left catching the window light, with flat
+// capitals outlined in ink.
 void column(canvas& c, float x0, float x1, float top, float bottom, float rimLight) {
+    const rgba bands[] = {pal::stone3, pal::stone2, pal::stone1, pal::stone0};
     for (int y = int(top); y < int(bottom); ++y)
         for (int x = int(x0); x < int(x1); ++x) {
             float t = (x + 0.5f - x0) / (x1 - x0);
-            rgba col = ramp({pal::stone3, pal::stone1, pal::stone0, pal::ink}, t);
-            int flute = (x - int(x0)) % 9;
-            if (flute == 0)
-                col = shade(col, 0.7f);
-            col = mix(col, pal::gold, rimLight * std::max(0.f, 1 - t * 6) * 0.6f);
+            rgba col = bands[ditheredBand(t * 4, 4, x, y)];
+            if ((x - int(x0)) % 9 == 0)
+                col = pal::ink; // the flutes
+            if (rimLight * (1 - t * 6) > 0.5f)
+                col = pal::bark3;
             c.put(x, y, col);
         }
+    const rgba capital[] = {pal::stone4, pal::stone2, pal::stone0};
     for (float y : {top, bottom - 14})
-        fill(
-            c,
+        solid(
+            c, {int(x0) - 10, int(y) - 1, int(x1) + 10, int(y) + 16},
             [=](vec2 p) {
                 return sdBox(p, {(x0 + x1) / 2, y + 7}, {(x1 - x0) / 2 + 8, 7}, 2);
             },
             [=](vec2 p) {
+                float d = sdBox(p, {(x0 + x1) / 2, y + 7}, {(x1 - x0) / 2 + 8, 7}, 2);
+                if (d > -1)
+                    return pal::ink;
                 float t = (p.x - x0 + 8) / (x1 - x0 + 16);
-                return ramp({pal::stone4, pal::stone2, pal::stone0}, t);
+                return capital[ditheredBand(t * 3, 3, int(p.x), int(p.y))];
             });
 }
 
@@ -214,7 +215,9 @@ canvas accueil() {
             int row = y / 40, yin = y % 40;
             int shifted = x + (row % 2) * 36;
             int xin = shifted % 72, col = shifted / 72;
-            rgba stone = hashf(col, row, 901) < 0.5f ? pal::stone1 : rgb8(44, 46, 70);
+            // Every other stone a shade lighter, as a sparse dither.
+            rgba stone = hashf(col, row, 901) < 0.5f || ditherThreshold(x, y) > 0.25f ? pal::stone1
+                                                                                      : pal::stone2;
             if (yin == 1)
                 stone = pal::stone2;
             if (yin == 0 || xin == 0)
@@ -252,30 +255,32 @@ canvas accueil() {
                 px = px.r < pal::stone2.r + 0.01f ? pal::stone3 : pal::stone4;
             }
         }
-    fill(
-        c, [&](vec2 p) { return arch(p) - 10; }, pal::ink);
-    fill(
-        c, [&](vec2 p) { return arch(p) - 8; },
+    const area all{0, 0, w, h};
+    auto flat = [](rgba colour) { return [=](vec2) { return colour; }; };
+    solid(
+        c, all, [&](vec2 p) { return arch(p) - 10; }, flat(pal::ink));
+    solid(
+        c, all, [&](vec2 p) { return arch(p) - 8; },
         [](vec2 p) { return p.x < 100 ? pal::stone4 : pal::stone2; });
-    fill(
-        c, [&](vec2 p) { return arch(p) + 1; }, pal::ink);
-    fill(c, arch, [=](vec2 p) {
+    solid(
+        c, all, [&](vec2 p) { return arch(p) + 1; }, flat(pal::ink));
+    solid(c, all, arch, [=](vec2 p) {
         float v = (p.y - (window.y - 84)) / 204;
         return v < 0.3f ? pal::cream : v < 0.65f ? pal::glow : pal::gold;
     });
     for (float x : {window.x - 15, window.x + 15})
-        fill(
-            c,
+        solid(
+            c, all,
             [=](vec2 p) {
                 return sdBox(p, {x, window.y + 18}, {2, 102});
             },
-            pal::bark2);
-    fill(
-        c,
+            flat(pal::bark2));
+    solid(
+        c, all,
         [=](vec2 p) {
             return sdBox(p, {window.x, window.y + 10}, {44, 2});
         },
-        pal::bark2);
+        flat(pal::bark2));
 
     greatTreeSprite(c, {440, float(floorY)}, 150);
 
@@ -299,7 +304,7 @@ canvas accueil() {
         c.at(x, y) = i % 4 ? pal::glow : pal::cream;
     }
 
-    drawTitle(c, "Lumenhall", w / 2.f, 40, 92, 10, 0);
+    drawTitle(c, "Lumenhall", w / 2.f, 40, 92, 10);
     return c;
 }
 
@@ -593,22 +598,24 @@ canvas credit() {
             const bool next = clamp01((f - i - 0.35f) / 0.3f) > ditherThreshold(x, y);
             c.at(x, y) = bands[i + (next ? 1 : 0)];
         }
-    fill(
-        c,
+    solid(
+        c, {0, 0, w, h},
         [&](vec2 p) {
             return std::fabs(sdBox(p, {w / 2.f, h / 2.f}, {w / 2.f - 10, h / 2.f - 10}, 10)) - 1;
         },
-        pal::amber);
-    drawTitle(c, "Lumenhall", w / 2.f, 40, 44, 11, 0);
+        [](vec2) { return pal::amber; });
+    drawTitle(c, "Lumenhall", w / 2.f, 40, 44, 11);
     auto centred = [&](const std::string& text, int y, int scale, rgba colour) {
         int tw = textWidth(text, scale);
         drawText(c, text, (w - tw) / 2, y, scale, colour, pal::ink);
     };
+    // No words to translate in a picture: the hero under the name, the great tree it freed
+    // with fireflies round it, and the library's name as its mark.
     canvas hero = scaledNearest(heroSprite(false), 2);
-    c.draw(hero, w / 2 - hero.w / 2, 120);
-    centred("a game by", 214, 2, pal::stone5);
-    centred("Lumenhall team", 238, 3, pal::cream);
-    centred("made with SFML", 320, 3, pal::cream);
+    c.draw(hero, w / 2 - hero.w / 2, 112);
+    greatTreeSprite(c, {w / 2.f + 30, 404}, 196);
+    fireflies(c, {30, 220, w - 30, 400}, 24, 1301, pal::gold);
+    centred("SFML", 424, 2, pal::stone4);
     // No thanks here: the closing panel says them in the player's language.
     return c;
 }
@@ -617,7 +624,7 @@ canvas credit() {
 
 std::vector<artwork> screenArt() {
     return {
-        {"img/img_accueil.png", styled<accueil>},
+        {"img/img_accueil.png", accueil},
         {"img/cadreInput.png", cadreInput},
         {"img/deleteButton.png", deleteButton},
         {"img/newGame.png", newGame},

@@ -165,7 +165,8 @@ canvas arbreWhite() {
     return c;
 }
 
-// The tree's eye: bark lids around a glowing amber iris.
+// The tree's eye, drawn like the sprites: bark lids in flat bands, an ink rim, a cream eye with
+// the upper lid's shadow dithered over it, an amber iris in flat rings.
 canvas oeil() {
     const int w = 80, h = 48;
     canvas c(w, h);
@@ -175,48 +176,52 @@ canvas oeil() {
         return std::max(std::fabs(p.y - centre.y) - edge, std::fabs(p.x - centre.x) - hw);
     };
     const vec2 o{40, 24};
-    fill(
-        c, [&](vec2 p) { return almond(p, o, 39, 23); },
+    const area all{0, 0, w, h};
+    auto lids = [&](vec2 p) { return almond(p, o, 38, 22); };
+    auto opening = [&](vec2 p) { return almond(p, o, 31, 13.5f); };
+    const rgba bark[] = {pal::bark1, pal::bark2, pal::bark3, pal::bark4};
+    solid(c, all, lids, [&](vec2 p) {
+        // Lit from the upper left; fibres follow the lids' curve.
+        float t = 0.45f + 0.4f * ((o.y - p.y) / 24) + 0.3f * ((o.x - p.x) / 40);
+        int band = ditheredBand(clamp01(t) * 4, 4, int(p.x), int(p.y));
+        float fibre = noise(p.x / 3, (p.y - o.y) / 5 + 0.02f * (p.x - o.x) * (p.x - o.x) / 9, 2101);
+        if (fibre < 0.3f && band > 0)
+            --band;
+        return bark[band];
+    });
+    solid(
+        c, all, [&](vec2 p) { return opening(p) - 1; }, [](vec2) { return pal::bark0; });
+    solid(c, all, opening, [&](vec2 p) {
+        // The upper lid throws its shadow on the eye.
+        float shadow = clamp01((o.y - 5 - p.y) / 6);
+        return shadow > ditherThreshold(int(p.x), int(p.y)) ? pal::stone5 : pal::cream;
+    });
+    const rgba iris[] = {pal::ember, pal::amber, pal::gold};
+    solid(
+        c, all, [&](vec2 p) { return std::max(sdCircle(p, o, 11.5f), opening(p)); },
         [&](vec2 p) {
-            float fibre =
-                noise(p.x / 3, (p.y - o.y) / 7 + 0.02f * (p.x - o.x) * (p.x - o.x) / 9, 2101);
-            float t = 0.35f + 0.35f * ((o.y - p.y) / 24) + 0.25f * ((o.x - p.x) / 40);
-            return shade(ramp({pal::bark0, pal::bark1, pal::bark2, pal::bark3}, clamp01(t)),
-                         0.8f + 0.35f * fibre);
-        });
-    fill(
-        c, [&](vec2 p) { return almond(p, o, 31, 13.5f) - 1.2f; }, pal::bark0);
-    fill(
-        c, [&](vec2 p) { return almond(p, o, 31, 13.5f); },
-        [&](vec2 p) {
-            // The upper lid throws its shadow on the eye.
-            float shadow = clamp01((o.y + 4 - p.y) / 14);
-            return mix(rgb8(236, 226, 200), rgb8(150, 128, 110), shadow);
-        });
-    fill(
-        c, [&](vec2 p) { return std::max(sdCircle(p, o, 11.5f), almond(p, o, 31, 13.5f)); },
-        [&](vec2 p) {
-            float r = length(p - o) / 11.5f;
+            float r = length(p - o);
+            if (r > 10.5f)
+                return pal::bark0;
+            // Rings brighter towards the pupil and on the lit side, broken by dark streaks.
             float a = std::atan2(p.y - o.y, p.x - o.x);
-            float streak = 0.5f + 0.5f * std::sin(a * 11);
-            rgba col =
-                ramp({pal::glow, pal::gold, pal::amber, pal::ember}, r * 0.9f + 0.1f * streak);
-            return r > 0.88f ? pal::bark0 : col;
+            int band = r < 7 ? 2 : 1;
+            if (p.x < o.x - 2 && p.y < o.y && band < 2)
+                ++band;
+            if (std::sin(a * 11) > 0.75f && r > 6)
+                band = std::max(0, band - 1);
+            return iris[band];
         });
-    fill(
-        c, [&](vec2 p) { return sdCircle(p, o, 4.6f); }, pal::ink);
-    fill(
-        c,
+    solid(
+        c, all, [&](vec2 p) { return sdCircle(p, o, 4.6f); }, [](vec2) { return pal::ink; });
+    solid(
+        c, all,
         [&](vec2 p) {
-            return sdCircle(p, o + vec2{-4, -4}, 2);
+            return sdCircle(p, o + vec2{-4, -4}, 1.8f);
         },
-        pal::white);
-    fill(
-        c,
-        [&](vec2 p) {
-            return sdCircle(p, o + vec2{4, 3}, 1);
-        },
-        withAlpha(pal::white, 0.7f));
+        [](vec2) { return pal::white; });
+    c.at(int(o.x) + 4, int(o.y) + 3) = pal::cream;
+    outline(c, pal::ink);
     return c;
 }
 
@@ -236,85 +241,111 @@ float holeRim(vec2 p) {
     return holeOpening(p) - 9 + fray;
 }
 
+// The rim as a rounded lip in flat bark bands: its outer half faces the light on the upper left,
+// its inner half the lower right; ink on both edges, so the front layer matches the back one.
 void paintRim(canvas& c) {
-    fill(
-        c, [](vec2 p) { return std::max(holeRim(p), -holeOpening(p)); },
-        [](vec2 p) {
+    const rgba tones[] = {pal::bark1, pal::bark2, pal::bark3, pal::bark4};
+    solid(
+        c, {0, 0, holeW, holeH}, [](vec2 p) { return std::max(holeRim(p), -holeOpening(p)); },
+        [&](vec2 p) {
             float inner = holeOpening(p);
+            if (holeRim(p) > -1 || inner < 1)
+                return pal::ink;
             vec2 n = p - holeCentre;
             float len = length(n);
             n = len > 0 ? n * (1 / len) : vec2{};
-            // The rim is a rounded lip: its outer half faces the light on the upper left, its inner
-            // half on the lower right.
             float k = inner > 4.5f ? dot(n, pal::light) : -dot(n, pal::light);
+            int band = ditheredBand(clamp01(0.45f + 0.5f * k) * 4, 4, int(p.x), int(p.y));
             float fibre = noise(std::atan2(n.y, n.x) * 9, inner / 3, 2202);
-            rgba col = ramp({pal::bark0, pal::bark1, pal::bark2, pal::bark3, pal::bark4},
-                            clamp01(0.4f + 0.5f * k));
-            col = shade(col, 0.75f + 0.4f * fibre);
-            if (holeRim(p) > -1.2f)
-                col = mix(col, pal::bark0, 0.7f);
-            return col;
+            if (fibre < 0.3f && band > 0)
+                --band;
+            return tones[band];
         });
+    // The frayed edge changes faster than a true distance: ink every edge pixel left bare.
+    canvas shape = c;
+    for (int y = 0; y < holeH; ++y)
+        for (int x = 0; x < holeW; ++x)
+            if (shape.get(x, y).a > 0 &&
+                (shape.get(x - 1, y).a == 0 || shape.get(x + 1, y).a == 0 ||
+                 shape.get(x, y - 1).a == 0 || shape.get(x, y + 1).a == 0))
+                c.at(x, y) = pal::ink;
 }
 
 canvas trou() {
     canvas c(holeW, holeH);
     paintRim(c);
-    // Inside: darkness with the light deep within.
-    fill(c, holeOpening, [](vec2 p) {
-        float depth = clamp01(-holeOpening(p) / 24);
-        float glow = std::exp(-dot(p - holeLight, p - holeLight) / 260);
-        rgba col = mix(pal::bark0, pal::ink, depth);
-        return mix(col, pal::glow, glow * 0.9f);
+    // Inside: darkness deepening in dithered steps, and the light deep within as flat discs.
+    solid(c, {0, 0, holeW, holeH}, holeOpening, [](vec2 p) {
+        float r = length(p - holeLight);
+        if (r < 7)
+            return pal::cream;
+        if (r < 11)
+            return pal::glow;
+        if (r < 15)
+            return ditherThreshold(int(p.x), int(p.y)) < 0.5f ? pal::gold : pal::glow;
+        if (r < 20)
+            return ditherThreshold(int(p.x), int(p.y)) < 0.25f ? pal::amber : pal::bark1;
+        float depth = clamp01(-holeOpening(p) / 14);
+        return depth > ditherThreshold(int(p.x), int(p.y)) ? pal::ink : pal::bark1;
     });
-    addLight(c, holeLight, 22, pal::cream, 0.6f);
     return c;
 }
 
-// The front of the rim, drawn over whoever walks into the hole.
+// The front of the rim, drawn over whoever walks into the hole: the lower lip and the sides
+// only, cut off level, with moss hanging over the lip.
 canvas couchetrou() {
+    const int cut = 64; // the rows above stay behind the hero
     canvas c(holeW, holeH);
     paintRim(c);
-    // Only the lower lip and the sides cover the hero; the top stays behind.
-    for (int y = 0; y < holeH; ++y)
-        for (int x = 0; x < holeW; ++x) {
-            float keep = smoothstep(50, 80, float(y));
-            rgba& p = c.at(x, y);
-            p.a *= keep;
-        }
-    // Moss hanging over the lower lip.
+    for (int y = 0; y < cut; ++y)
+        for (int x = 0; x < holeW; ++x)
+            c.at(x, y) = pal::clear;
     for (int i = 0; i < 7; ++i) {
         float x = 24 + i * 8 + 3 * hashf(i, 1, 2301);
         float len = 4 + 6 * hashf(i, 2, 2301);
         float y = 116 - 0.02f * (x - 48) * (x - 48);
-        fill(
-            c,
+        canvas drip(holeW, holeH);
+        solid(
+            drip, {0, 0, holeW, holeH},
             [=](vec2 p) {
-                return sdSegment(p, {x, y}, {x + 1, y + len}, 1.4f);
+                return sdSegment(p, {x, y}, {x + 1, y + len}, 1.2f);
             },
-            i % 2 ? pal::moss2 : pal::moss1);
+            [=](vec2 p) { return p.x < x + 0.5f ? pal::moss3 : pal::moss1; });
+        outline(drip, pal::ink);
+        c.draw(drip, 0, 0);
     }
     return c;
 }
 
-// Warm light pouring out of the opening.
+// Warm light pouring out of the opening, drawn like the sprites draw light: a flat core, hard
+// rays that break into a dither towards their tips, and a pool of gold pixels dithered over
+// what lies behind at one fixed opacity.
 canvas ouvertureEffect() {
     const int s = 192;
+    const float pool = 0.35f; // the opacity of the pool's pixels
     canvas c(s, s);
-    vec2 o{96, 96};
+    const vec2 o{96, 96};
     for (int y = 0; y < s; ++y)
         for (int x = 0; x < s; ++x) {
-            vec2 q = vec2{x + 0.5f, y + 0.5f} - o;
-            float r = length(q) / 96;
-            if (r >= 1)
-                continue;
-            float a = std::atan2(q.y, q.x);
-            float rays = 0.55f + 0.45f * noise(a * 5 + 40, r * 0.6f, 2401, 0);
-            rays = std::pow(rays, 1.5f);
-            float core = std::exp(-r * r * 18);
-            float k = (1 - r) * (1 - r) * 0.55f * rays + 0.7f * core;
-            rgba col = mix(pal::gold, pal::cream, core);
-            c.at(x, y) = withAlpha(col, clamp01(k));
+            const vec2 q = vec2{x + 0.5f, y + 0.5f} - o;
+            const float r = length(q);
+            const float threshold = ditherThreshold(x, y);
+            // Four long rays on the axes, four short ones on the diagonals.
+            const float ax = std::min(std::fabs(q.x), std::fabs(q.y));
+            const float diag = std::fabs(std::fabs(q.x) - std::fabs(q.y)) * 0.7071f;
+            const float longRay = 1 - r / 70, shortRay = 1 - r / 34;
+            const bool onLong = ax < 1.6f * longRay + 0.5f && longRay > threshold * 0.8f;
+            const bool onShort = diag < 1.2f * shortRay + 0.5f && shortRay > threshold * 0.8f;
+            if (r < 5)
+                c.at(x, y) = pal::cream;
+            else if (r < 9)
+                c.at(x, y) = pal::glow;
+            else if (onLong || onShort)
+                c.at(x, y) = r < 24 ? pal::glow : pal::gold;
+            else if (r < 16 && threshold < 0.5f)
+                c.at(x, y) = pal::gold;
+            else if (r < 90 && (1 - r / 90) * (1 - r / 90) * 0.6f > threshold)
+                c.at(x, y) = withAlpha(pal::gold, pool);
         }
     return c;
 }
@@ -503,93 +534,127 @@ void bigRoot(canvas& c, vec2 a, vec2 ctrl, vec2 b, float r, uint32_t seed, float
            r * 0.45f, 1, seed + 1, light);
 }
 
-// A hanging vine with alternating leaves.
+// A hanging vine with alternating leaves: a two-tone stem outlined in ink.
 void vine(canvas& c, float x, float len, uint32_t seed, float light) {
+    canvas stem(c.w, c.h);
     vec2 prev{x, -2};
     int steps = int(len / 8);
+    std::vector<vec2> leafAt;
     for (int i = 1; i <= steps; ++i) {
         float y = i * 8.f;
         vec2 cur{x + 6 * std::sin(y / 23 + seed), y};
-        fill(
-            c,
+        solid(
+            stem,
             area{int(std::min(prev.x, cur.x)) - 3, int(prev.y) - 3,
                  int(std::max(prev.x, cur.x)) + 4, int(cur.y) + 4},
             [=](vec2 p) { return sdSegment(p, prev, cur, 1.2f); },
-            shade(pal::moss1, 0.6f + 0.4f * light));
+            [=](vec2 p) {
+                float mid = lerp(prev.x, cur.x, clamp01((p.y - prev.y) / 8));
+                return p.x < mid && light > 0.6f ? pal::moss2 : pal::moss1;
+            });
         if (i % 2 == 0)
-            leafCluster(c, cur + vec2{(i % 4 ? 5.f : -5.f), 2}, 4, 3, seed * 31 + i, light);
+            leafAt.push_back(cur + vec2{(i % 4 ? 5.f : -5.f), 2});
         prev = cur;
     }
+    outline(stem, pal::ink);
+    c.draw(stem, 0, 0);
+    int i = 0;
+    for (vec2 at : leafAt)
+        leafCluster(c, at, 4, 3, seed * 31 + ++i, light);
 }
 
-// Glowing cave mushrooms on the ground line.
+// Glowing cave mushrooms on the ground line: an outlined stem and cap in flat tones, and the
+// glow as a dithered ring of single pixels.
 void mushrooms(canvas& c, vec2 at, int count, uint32_t seed, rgba glowColour) {
+    const bool cool = glowColour.b > glowColour.r;
+    const rgba caps[] = {cool ? pal::blue : pal::amber, cool ? pal::cyan : pal::gold,
+                         cool ? pal::ice : pal::glow};
     for (int i = 0; i < count; ++i) {
         float x = at.x + (i - count / 2.f) * 11 + 6 * hashf(i, 1, seed);
         float hgt = 8 + 14 * hashf(i, 2, seed);
         float cap = 5 + 6 * hashf(i, 3, seed);
         vec2 foot{x, at.y}, top{x + 2 * (hashf(i, 4, seed) - 0.5f), at.y - hgt};
-        addLight(c, top, cap * 3.2f, glowColour, 0.35f);
-        fill(
-            c, [=](vec2 p) { return sdSegment(p, foot, top, 1.8f); },
-            [=](vec2 p) { return mix(pal::cream, pal::stone4, clamp01((p.x - x + 2) / 4)); });
-        fill(
-            c,
+        const float halo = cap * 2.6f;
+        for (int y = int(top.y - halo); y <= int(top.y + halo); ++y)
+            for (int px = int(top.x - halo); px <= int(top.x + halo); ++px) {
+                float d = length(vec2{px + 0.5f, y + 0.5f} - top) / halo;
+                if (c.inside(px, y) && d < 1 && d > 0.45f &&
+                    (1 - d) * 0.5f > ditherThreshold(px, y) && c.get(px, y).a < 1)
+                    c.at(px, y) = caps[1];
+            }
+        canvas m(c.w, c.h);
+        area box{int(top.x - cap) - 2, int(top.y - cap) - 2, int(top.x + cap) + 3, int(foot.y) + 3};
+        solid(
+            m, box, [=](vec2 p) { return sdSegment(p, foot, top, 1.8f); },
+            [=](vec2 p) { return p.x < x ? pal::cream : pal::stone4; });
+        solid(
+            m, box,
             [=](vec2 p) {
                 return std::max(sdEllipse(p, top, {cap, cap * 0.7f}), p.y - top.y - 1);
             },
             [=](vec2 p) {
-                float k = clamp01((p.x - top.x + cap) / (2 * cap) * 0.6f +
-                                  (p.y - top.y + cap) / (2 * cap) * 0.4f);
-                return ramp({pal::white, pal::ice, glowColour, shade(glowColour, 0.55f)}, k);
+                // Lit on the upper left, a band darker towards the rim on the right.
+                float k = (p.x - top.x) / cap * 0.6f + (p.y - top.y) / cap * 0.6f;
+                return k < -0.35f ? caps[2] : k < 0.3f ? caps[1] : caps[0];
             });
+        outline(m, pal::ink);
+        c.draw(m, 0, 0);
     }
 }
 
+// Blades of grass in two flat tones, the lighter at the tips, outlined in ink as one tuft.
 void grass(canvas& c, float y, float x0, float x1, int blades, uint32_t seed, float light) {
+    canvas layer(c.w, c.h);
+    const rgba tones[] = {pal::moss0, pal::moss1, pal::moss2, pal::moss3, pal::leaf};
     for (int i = 0; i < blades; ++i) {
         float x = lerp(x0, x1, hashf(i, 1, seed));
         float hgt = 8 + 22 * hashf(i, 2, seed);
         float lean = 12 * (hashf(i, 3, seed) - 0.4f);
         vec2 a{x, y + 4}, ctrl{x + lean * 0.3f, y - hgt * 0.6f}, b{x + lean, y - hgt};
-        float tone = 0.3f + 0.6f * hashf(i, 4, seed);
-        fill(
-            c, area{int(std::min(x, b.x)) - 4, int(b.y) - 3, int(std::max(x, b.x)) + 5, int(y) + 6},
-            [=](vec2 p) { return sdCurve(p, a, ctrl, b, 1.8f, 0.3f); },
-            [=](vec2 p) {
-                float up = clamp01((y - p.y) / hgt);
-                return ramp({pal::moss0, pal::moss1, pal::moss2, pal::moss3, pal::leaf},
-                            clamp01((tone + 0.4f * up) * light));
-            });
+        int base = int(clamp01((0.3f + 0.5f * hashf(i, 4, seed)) * light) * 3.99f);
+        solid(
+            layer,
+            area{int(std::min(x, b.x)) - 4, int(b.y) - 3, int(std::max(x, b.x)) + 5, int(y) + 6},
+            [=](vec2 p) { return sdCurve(p, a, ctrl, b, 1.6f, 0.6f); },
+            [=](vec2 p) { return tones[base + (p.y < y - hgt * 0.55f ? 1 : 0)]; });
     }
+    outline(layer, pal::ink);
+    c.draw(layer, 0, 0);
 }
 
+// Five round petals in a flat tone with a shadowed lower right, an amber heart, ink round all.
 void flowers(canvas& c, float y, float x0, float x1, int count, uint32_t seed) {
     const rgba petals[] = {pal::cream, pal::rose, pal::gold, pal::ice};
+    const rgba shadows[] = {pal::stone5, pal::red, pal::amber, pal::cyan};
+    canvas layer(c.w, c.h);
     for (int i = 0; i < count; ++i) {
         float x = lerp(x0, x1, hashf(i, 1, seed));
         float hgt = 10 + 16 * hashf(i, 2, seed);
         vec2 head{x + 3 * (hashf(i, 3, seed) - 0.5f), y - hgt};
-        fill(
-            c,
+        area box{int(std::min(x, head.x)) - 8, int(head.y) - 8, int(std::max(x, head.x)) + 9,
+                 int(y) + 5};
+        solid(
+            layer, box,
             [=](vec2 p) {
                 return sdSegment(p, {x, y + 3}, head, 0.8f);
             },
-            pal::moss1);
-        rgba petal = petals[hash3(i, 4, seed) % 4];
+            [](vec2) { return pal::moss1; });
+        int kind = hash3(i, 4, seed) % 4;
         for (int k = 0; k < 5; ++k) {
             float a = k * 2 * pi / 5 + hashf(i, 5, seed);
             vec2 at = head + vec2{std::cos(a), std::sin(a)} * 2.6f;
-            fill(
-                c, [=](vec2 p) { return sdCircle(p, at, 2); },
+            solid(
+                layer, box, [=](vec2 p) { return sdCircle(p, at, 2); },
                 [=](vec2 p) {
-                    return mix(petal, shade(petal, 0.75f),
-                               clamp01((p.x - head.x + p.y - head.y + 4) / 8));
+                    return p.x - head.x + p.y - head.y > 2 ? shadows[kind] : petals[kind];
                 });
         }
-        fill(
-            c, [=](vec2 p) { return sdCircle(p, head, 1.4f); }, pal::amber);
+        solid(
+            layer, box, [=](vec2 p) { return sdCircle(p, head, 1.2f); },
+            [](vec2) { return pal::amber; });
     }
+    outline(layer, pal::ink);
+    c.draw(layer, 0, 0);
 }
 
 // Upright wood in the back of the inner levels: trunk fibres with threads of sap light.
@@ -741,19 +806,23 @@ canvas decors4Front() {
 
 canvas decors5Front() {
     canvas c(sceneW, sceneH);
-    // Moss hanging from the ceiling.
+    // Moss hanging from the ceiling: strands in three flat tones, darker towards their tips.
+    canvas moss(sceneW, sceneH);
+    const rgba tones[] = {pal::moss2, pal::moss1, pal::moss0};
     for (int i = 0; i < 40; ++i) {
         float x = 8 + i * 16 + 6 * hashf(i, 1, 3701);
         float len = 10 + 40 * hashf(i, 2, 3701) * (0.6f + 0.4f * std::sin(i * 0.7f));
-        fill(
-            c, area{int(x) - 4, 0, int(x) + 5, int(len) + 4},
+        solid(
+            moss, area{int(x) - 4, 0, int(x) + 5, int(len) + 4},
             [=](vec2 p) {
                 return sdSegment(p, {x, -2}, {x + 1, len}, 2.5f - 1.5f * clamp01(p.y / len));
             },
             [=](vec2 p) {
-                return ramp({pal::moss2, pal::moss1, pal::moss0}, clamp01(p.y / len));
+                return tones[ditheredBand(clamp01(p.y / len) * 3, 3, int(p.x), int(p.y))];
             });
     }
+    outline(moss, pal::ink);
+    c.draw(moss, 0, 0);
     mushrooms(c, {60, 476}, 5, 3702, pal::cyan);
     mushrooms(c, {590, 476}, 4, 3703, pal::cyan);
     mushrooms(c, {330, 478}, 2, 3704, pal::gold);
@@ -776,11 +845,19 @@ canvas decorsBossFront() {
     branch(c, {140, 24}, {170, 60}, {160, 110}, 5, 1, 3902, 0.45f);
     branch(c, {230, 40}, {270, 70}, {300, 96}, 4, 1, 3903, 0.45f);
     bigRoot(c, {-20, 430}, {90, 400}, {200, 486}, 20, 3904, 0.55f);
+    // Cinders: a glowing pixel, the larger ones with an amber cross.
     for (int i = 0; i < 40; ++i) {
-        vec2 at{40 + 460 * hashf(i, 1, 3905), 60 + 380 * hashf(i, 2, 3905)};
-        float k = hashf(i, 3, 3905);
-        addLight(c, at, 3 + 4 * k, pal::amber, 0.5f);
-        addLight(c, at, 1 + k, pal::glow, 0.9f);
+        int x = int(40 + 460 * hashf(i, 1, 3905)), y = int(60 + 380 * hashf(i, 2, 3905));
+        const float k = hashf(i, 3, 3905);
+        if (k > 0.75f)
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (dx * dx + dy * dy <= 5 && ditherThreshold(x + dx, y + dy) < 0.4f)
+                        c.at(x + dx, y + dy) = pal::ember;
+        if (k > 0.4f)
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                c.at(x + dx, y + dy) = pal::amber;
+        c.at(x, y) = pal::glow;
     }
     return c;
 }
@@ -923,8 +1000,8 @@ std::vector<artwork> treeArt() {
         {"img/img_arbre_white.png", arbreWhite},
         {"img/img_ouvertureEffect.png", ouvertureEffect},
         {"img/img_arbre_texture.png", arbreTexture},
-        {"img/img_trou.png", styled<trou>},
-        {"img/img_couchetrou.png", styled<couchetrou>},
+        {"img/img_trou.png", trou},
+        {"img/img_couchetrou.png", couchetrou},
         {"img/decors/arbreDecorsFront.png", styled<decorsFront>},
         {"img/decors/arbreDecorsBack.png", styled<decorsBack>},
         {"img/decors/arbreDecors2Front.png", styled<decors2Front>},
@@ -935,7 +1012,7 @@ std::vector<artwork> treeArt() {
         {"img/decors/arbreDecors5Front.png", styled<decors5Front>},
         {"img/decors/arbreDecors6Front.png", styled<decors6Front>},
         {"img/decors/arbreDecorsBossFront.png", styled<decorsBossFront>},
-        {"img/decors/endFront.png", styled<endFront>},
+        {"img/decors/endFront.png", endFront},
         {"img/decors/endBack.png", endBack},
         {"img/decors/endBack2.png", endBack2},
         {"img/img_sapin.png", styled<sapin, true>},
