@@ -157,11 +157,15 @@ canvas arbreWhite() {
     canvas tree = arbre();
     std::vector<float> a = alphaOf(tree);
     std::vector<float> halo = blurred(a, tree.w, tree.h, 5, false);
+    // The halo in one grey, dithered thinner away from the tree: no soft edge.
+    const float haloGrey = 0.55f;
     canvas c(tree.w, tree.h, pal::black);
-    for (size_t i = 0; i < a.size(); ++i) {
-        float k = clamp01(a[i] + 0.6f * halo[i]);
-        c.px[i] = rgba{k, k, k * 0.96f, 1};
-    }
+    for (int y = 0; y < tree.h; ++y)
+        for (int x = 0; x < tree.w; ++x) {
+            const size_t i = size_t(y) * tree.w + x;
+            float k = a[i] >= 0.5f ? 1 : 1.4f * halo[i] > ditherThreshold(x, y) ? haloGrey : 0;
+            c.px[i] = rgba{k, k, k * 0.96f, 1};
+        }
     return c;
 }
 
@@ -344,7 +348,7 @@ canvas ouvertureEffect() {
                 c.at(x, y) = r < 24 ? pal::glow : pal::gold;
             else if (r < 16 && threshold < 0.5f)
                 c.at(x, y) = pal::gold;
-            else if (r < 90 && (1 - r / 90) * (1 - r / 90) * 0.6f > threshold)
+            else if (r < 72 && (1 - r / 72) * (1 - r / 72) * 0.5f > threshold)
                 c.at(x, y) = withAlpha(pal::gold, pool);
         }
     return c;
