@@ -1,5 +1,6 @@
 #include "fx/effects.h"
 #include "fx/particule.h"
+#include "render/litArea.h"
 #include "shell/ressources.h"
 #include "test_support.h"
 
@@ -7,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <list>
 #include <vector>
 
 namespace {
@@ -402,3 +405,76 @@ TEST_F(ParticleDrawing, ParticlesWithoutImageDrawNothing) {
 }
 
 } // namespace
+
+// Sparks and flames fade to black at their rims and over their lives; drawn additively, only the
+// part that can still add half a level goes out.
+class LitArea : public ParticleDrawing {
+  protected:
+    void SetUp() override {
+        ParticleDrawing::SetUp();
+        // A glow of 16 x 16 texels: white at the centre, black from 6 texels out.
+        sf::Image glow;
+        glow.create(16, 16, sf::Color::Black);
+        for (unsigned y = 0; y < 16; ++y)
+            for (unsigned x = 0; x < 16; ++x) {
+                const double d = std::hypot(x + 0.5 - 8, y + 0.5 - 8);
+                const auto v = static_cast<sf::Uint8>(std::max(0.0, 255 * (1 - d / 6)));
+                glow.setPixel(x, y, sf::Color(v, v / 2, v / 4));
+            }
+        ASSERT_TRUE(glowImage.loadFromImage(glow));
+    }
+    sf::Texture glowImage;
+};
+
+TEST_F(LitArea, ShrinksAsTheTintFades) {
+    for (bool smooth : {false, true}) {
+        glowImage.setSmooth(smooth);
+        const sf::FloatRect bright = litArea(glowImage, sf::Color(255, 255, 255, 255));
+        const sf::FloatRect faint = litArea(glowImage, sf::Color(255, 255, 255, 2));
+        // The black rim is left out; what is left is centred on the glow.
+        EXPECT_GT(bright.left, 1) << smooth;
+        EXPECT_LT(bright.left + bright.width, 15) << smooth;
+        EXPECT_NEAR(bright.left + bright.width / 2, 8, 0.01) << smooth;
+        // At opacity 2 a texel needs a level of 64 to add half a level: within 4.5 texels.
+        EXPECT_LT(faint.width, bright.width - 2) << smooth;
+        EXPECT_GT(faint.width, 0) << smooth;
+        // Nothing at all shows with no opacity, or with a black tint.
+        EXPECT_LE(litArea(glowImage, sf::Color(255, 255, 255, 0)).width, 0) << smooth;
+        EXPECT_LE(litArea(glowImage, sf::Color(0, 0, 0, 255)).width, 0) << smooth;
+    }
+}
+
+// Turned, scaled, at fractions of a pixel, in every stage of fading, over one another: the lit
+// areas paint what the whole sprites paint, but for the last bit of rounding where the sampler
+// interpolates along other triangles.
+TEST_F(LitArea, PaintsWhatWholeSpritesPaint) {
+    for (bool smooth : {false, true}) {
+        glowImage.setSmooth(smooth);
+        std::list<particule> list;
+        for (int i = 0; i < 60; ++i) {
+            particule p = fireParticule(32, 32);
+            p.sprite.setTexture(glowImage, true);
+            p.sprite.move(0.37f * (i % 11) - 2, 0.29f * (i % 7) - 1);
+            p.sprite.setRotation(13.f * i);
+            const auto fade = static_cast<sf::Uint8>(255 - 4.25 * i);
+            p.sprite.setColor(sf::Color(255, fade, fade / 2, fade));
+            list.push_back(p);
+        }
+        const sf::Image whole = render([&] {
+            for (const particule& p : list)
+                target.draw(p.sprite, sf::BlendAdd);
+        });
+        std::vector<sf::Vertex> scratch;
+        const sf::Image lit = render([&] { drawParticuleBatch(list, target, scratch); });
+        EXPECT_LE(differingPixels(whole, lit), 2) << smooth;
+        int largest = 0;
+        for (unsigned y = 0; y < 64; ++y)
+            for (unsigned x = 0; x < 64; ++x) {
+                const sf::Color a = whole.getPixel(x, y), b = lit.getPixel(x, y);
+                largest = std::max(
+                    {largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        EXPECT_LE(largest, smooth ? 1 : 8) << smooth;
+        EXPECT_NE(whole.getPixel(32, 32), sf::Color(100, 100, 100)) << "something was drawn";
+    }
+}

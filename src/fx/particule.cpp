@@ -1,5 +1,6 @@
 #include "fx/particule.h"
 
+#include "render/litArea.h"
 #include "render/shapes.h"
 #include "shell/ressources.h"
 
@@ -40,7 +41,10 @@ void drawParticuleBatch(const std::list<particule>& particules, sf::RenderTarget
                 continue;
             if (it->sprite.getTexture() != texture || it->blend != blend)
                 break;
-            appendSprite(scratch, it->sprite);
+            if (blend == sf::BlendAdd)
+                appendLitSprite(scratch, it->sprite);
+            else
+                appendSprite(scratch, it->sprite);
         }
         if (texture == nullptr)
             continue; // a sprite without an image shows nothing
