@@ -246,6 +246,52 @@ TEST_F(RenderedFrame, ArrowsInOneDrawPaintWhatOneByOneDrawingPaints) {
     EXPECT_NE(batched.getPixel(95, 100), sf::Color(60, 90, 120)) << "an arrow was drawn";
 }
 
+// The background as tiles drawn one by one, blended, once per layer, equals what the frame paints:
+// opaque tiles go out unblended and once however many layers ask, translucent ones are blended.
+TEST_F(RenderedFrame, BackgroundPaintsWhatTilesDrawnOneByOnePaint) {
+    sf::Image translucent;
+    translucent.create(24, 24, sf::Color(200, 40, 90, 255));
+    for (unsigned i = 0; i < 24; ++i)
+        translucent.setPixel(i, (i * 7) % 24, sf::Color(10, 220, 30, 100));
+    const sf::Texture saved = img_background;
+    const struct {
+        const char* text;
+        bool translucentTile;
+    } cases[] = {{"v 0 0 4000 4000\nh 900 900\n", false},
+                 {"v 0 0 4000 4000\nh 900 900\n", true},
+                 {"v 0 0 4000 4000\nh 1700 500\nspecial 1\nspecial 1\n", false}};
+    for (const auto& c : cases) {
+        if (c.translucentTile)
+            img_background.loadFromImage(translucent);
+        levelHarness play;
+        play.loadText(c.text);
+        play.lvl.drawCamera();
+        const sf::Color under(60, 90, 120);
+        screen.clear(under);
+        play.lvl.drawBackground();
+        const sf::Image frame = capture();
+
+        const int layers = std::max(1, play.lvl.treeBackgrounds());
+        const sf::Texture& tile =
+            play.lvl.treeBackgrounds() > 0 ? img_arbre_texture : img_background;
+        const int period = play.lvl.treeBackgrounds() > 0 ? 340 : 24;
+        const int cx = play.lvl.cameraX, cy = play.lvl.cameraY;
+        screen.clear(under);
+        sf::Sprite one(tile);
+        for (int layer = 0; layer < layers; ++layer)
+            for (long long x = backgroundFirstTile(cx, period, 320); x <= cx + 319; x += period)
+                for (long long y = backgroundFirstTile(cy, period, 240); y <= cy + 239;
+                     y += period) {
+                    one.setPosition(static_cast<float>(x), static_cast<float>(y));
+                    screen.draw(one);
+                }
+        const sf::Image oneByOne = capture();
+        img_background = saved;
+        EXPECT_EQ(differingPixels(frame, oneByOne), 0) << c.text << c.translucentTile;
+        EXPECT_NE(frame.getPixel(320, 240), under) << c.text;
+    }
+}
+
 // Far into a wall of 10,000 x 10,000 tiles, the tiles in view follow the wall's pattern.
 TEST_F(RenderedFrame, HugeWallShowsItsTilesInView) {
     const sf::Image images[] = {img_block1.copyToImage(), img_block2.copyToImage(),

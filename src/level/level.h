@@ -76,6 +76,7 @@ class level {
     bool restart = false;
     bool quit = false;
     sf::Sprite background;
+    const sf::Texture* opaqueTile = nullptr; // the background tile, if loading found it opaque
     std::vector<hero> heroes;
     int currentHero = 0; // index into heroes of the hero under control
     int heroCount = 0;   // live heroes; moves with heroes

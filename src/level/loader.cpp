@@ -3,6 +3,7 @@
 #include "level/level.h"
 
 #include "level/parsing.h"
+#include "render/opaque.h"
 #include "shell/display.h"
 #include "shell/ressources.h"
 
@@ -248,6 +249,8 @@ void level::loadFromFile(std::string path) {
     background.setTexture(img_background, true);
     // The background is painted as one sprite over a repeated tile.
     img_background.setRepeated(true);
+    const sf::Texture& tile = treeBackgrounds() > 0 ? img_arbre_texture : img_background;
+    opaqueTile = isOpaque(tile) ? &tile : nullptr;
     completed = false;
     quit = false;
     restart = false;

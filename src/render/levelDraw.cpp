@@ -115,6 +115,12 @@ void level::drawBackground() {
     sf::Sprite tiles(*tile, sf::IntRect(0, 0, static_cast<int>(columns * period),
                                         static_cast<int>(rows * period)));
     tiles.setPosition(static_cast<float>(x0), static_cast<float>(y0));
+    // An opaque tile replaces every pixel of the view: no blending, and one layer shows what
+    // several would.
+    if (tile == opaqueTile) {
+        screen.draw(tiles, sf::BlendNone);
+        return;
+    }
     for (int i = 0; i < std::max(1, woodLayers); ++i)
         screen.draw(tiles);
 }
