@@ -46,7 +46,7 @@ void branch(canvas& c, vec2 a, vec2 ctrl, vec2 b, float r0, float r1, uint32_t s
         curvePoint cp = nearestOnCurve(p, a, ctrl, b);
         return cp.dist - lerp(r0, r1, cp.t);
     };
-    fill(c, box, sdf, [=](vec2 p) {
+    solid(c, box, sdf, [=](vec2 p) {
         curvePoint cp = nearestOnCurve(p, a, ctrl, b);
         float radius = lerp(r0, r1, cp.t);
         float across = clamp01(cp.dist / radius);

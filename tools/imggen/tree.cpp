@@ -513,7 +513,8 @@ canvas sapinBras() {
 
 // ---- Scenery pieces --------------------------------------------------------------------------
 
-// Roots hanging from the top edge, thick at the top.
+// Roots hanging from the top edge, thick at the top, outlined in ink one by one so that the
+// ones in front stand out from those behind.
 void hangingRoots(canvas& c, int count, float x0, float x1, float maxLen, uint32_t seed,
                   float light) {
     for (int i = 0; i < count; ++i) {
@@ -521,21 +522,28 @@ void hangingRoots(canvas& c, int count, float x0, float x1, float maxLen, uint32
         float len = maxLen * (0.45f + 0.55f * hashf(i, 2, seed));
         float sway = 30 * (hashf(i, 3, seed) - 0.5f);
         float r = 4 + 6 * hashf(i, 4, seed);
-        branch(c, {x, -4}, {x + sway, len * 0.5f}, {x - sway * 0.5f, len}, r, 1, seed + i, light);
+        canvas root(c.w, c.h);
+        branch(root, {x, -4}, {x + sway, len * 0.5f}, {x - sway * 0.5f, len}, r, 1, seed + i,
+               light);
         if (hashf(i, 5, seed) > 0.4f) {
             float y = len * 0.45f;
-            branch(c, {x + sway * 0.5f, y}, {x + sway + 14, y + 18}, {x + sway + 6, y + len * 0.4f},
-                   r * 0.5f, 0.8f, seed + 50 + i, light);
+            branch(root, {x + sway * 0.5f, y}, {x + sway + 14, y + 18},
+                   {x + sway + 6, y + len * 0.4f}, r * 0.5f, 0.8f, seed + 50 + i, light);
         }
+        outline(root, pal::ink);
+        c.draw(root, 0, 0);
     }
 }
 
-// A thick root crossing from one edge into the scene.
+// A thick root crossing from one edge into the scene, with a side root, outlined in ink.
 void bigRoot(canvas& c, vec2 a, vec2 ctrl, vec2 b, float r, uint32_t seed, float light) {
-    branch(c, a, ctrl, b, r, r * 0.3f, seed, light);
+    canvas root(c.w, c.h);
+    branch(root, a, ctrl, b, r, r * 0.3f, seed, light);
     vec2 mid = a * 0.25f + ctrl * 0.5f + b * 0.25f;
-    branch(c, mid, mid + (b - a) * 0.2f + vec2{0, 30}, mid + (b - a) * 0.35f + vec2{10, 50},
+    branch(root, mid, mid + (b - a) * 0.2f + vec2{0, 30}, mid + (b - a) * 0.35f + vec2{10, 50},
            r * 0.45f, 1, seed + 1, light);
+    outline(root, pal::ink);
+    c.draw(root, 0, 0);
 }
 
 // A hanging vine with alternating leaves: a two-tone stem outlined in ink.
