@@ -292,6 +292,39 @@ TEST_F(RenderedFrame, BackgroundPaintsWhatTilesDrawnOneByOnePaint) {
     }
 }
 
+// Where opaque walls will cover it the background is not painted; with the walls drawn the frame
+// is the one of a whole background: walls on and off the wall grid, stretched, partly in view.
+TEST_F(RenderedFrame, WallsHideOnlyBackgroundTheyCover) {
+    levelHarness play;
+    // The camera rests near (900, 900): the view starts off the wall grid.
+    play.loadText(
+        "v 0 0 4000 4000\nh 900 900\n"
+        "b 544 640 128 96\nb 700 700 32 32\nb 750 704 64 64\nb 880 750 64 64\nb 800 800 40 40\n"
+        "b 1184 1088 96 64\nb 608 1024 192 32\n");
+    play.lvl.drawCamera();
+    const sf::Color under(255, 0, 255);
+    const int cx = play.lvl.cameraX, cy = play.lvl.cameraY;
+    ASSERT_NE((cx - 320) % 32, 0);
+
+    screen.clear(under);
+    play.lvl.drawBackground();
+    // Under the wall on the grid nothing was painted; beside it, the background was.
+    EXPECT_EQ(capture().getPixel(600 - (cx - 320), 700 - (cy - 240)), under);
+    EXPECT_NE(capture().getPixel(40, 300), under);
+    play.lvl.drawBlocks();
+    const sf::Image frame = capture();
+
+    screen.clear(under);
+    sf::Sprite one(img_background);
+    for (long long x = backgroundFirstTile(cx, 24, 320); x <= cx + 319; x += 24)
+        for (long long y = backgroundFirstTile(cy, 24, 240); y <= cy + 239; y += 24) {
+            one.setPosition(static_cast<float>(x), static_cast<float>(y));
+            screen.draw(one);
+        }
+    play.lvl.drawBlocks();
+    EXPECT_EQ(differingPixels(frame, capture()), 0);
+}
+
 // Far into a wall of 10,000 x 10,000 tiles, the tiles in view follow the wall's pattern.
 TEST_F(RenderedFrame, HugeWallShowsItsTilesInView) {
     const sf::Image images[] = {img_block1.copyToImage(), img_block2.copyToImage(),

@@ -77,6 +77,7 @@ class level {
     bool quit = false;
     sf::Sprite background;
     const sf::Texture* opaqueTile = nullptr; // the background tile, if loading found it opaque
+    bool opaqueWalls = false; // loading found the wall images opaque: walls hide what is under them
     std::vector<hero> heroes;
     int currentHero = 0; // index into heroes of the hero under control
     int heroCount = 0;   // live heroes; moves with heroes
@@ -155,6 +156,7 @@ class level {
     // The layers of draw(), in order.
     void drawCamera();
     void drawBackground();
+    void drawUncoveredBackground(const sf::Sprite& tiles);
     void drawBlocks();
     void drawLaserTurrets();
     void drawInvisibleBlocks();

@@ -251,6 +251,7 @@ void level::loadFromFile(std::string path) {
     img_background.setRepeated(true);
     const sf::Texture& tile = treeBackgrounds() > 0 ? img_arbre_texture : img_background;
     opaqueTile = isOpaque(tile) ? &tile : nullptr;
+    opaqueWalls = isOpaque(img_block1) && isOpaque(img_block2) && isOpaque(img_block3);
     completed = false;
     quit = false;
     restart = false;

@@ -8,6 +8,8 @@
 #include "shell/ressources.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 const sf::Color colorNonSelected(200, 200, 100, 255);
 
@@ -22,6 +24,11 @@ constexpr double cameraEase = 1.1;
 constexpr double parallaxDivisor = 2.67;
 constexpr int backgroundPeriod = 24;
 constexpr int woodPeriod = 340;
+// Walls cover the background in cells of the wall grid; a view of more cells than this (a
+// zoomed-out tool) paints the background whole.
+constexpr int coverCell = 32;
+constexpr int maxCoverColumns = 64;
+constexpr int maxCoverRows = 64;
 // Hearts along the bottom left of the view.
 constexpr int heartSpacing = 16;
 constexpr int heartRowBelowCentre = 220;
@@ -116,13 +123,97 @@ void level::drawBackground() {
                                         static_cast<int>(rows * period)));
     tiles.setPosition(static_cast<float>(x0), static_cast<float>(y0));
     // An opaque tile replaces every pixel of the view: no blending, and one layer shows what
-    // several would.
+    // several would. Where an opaque wall will cover it, it need not be painted at all.
     if (tile == opaqueTile) {
-        screen.draw(tiles, sf::BlendNone);
+        drawUncoveredBackground(tiles);
         return;
     }
     for (int i = 0; i < std::max(1, woodLayers); ++i)
         screen.draw(tiles);
+}
+
+void level::drawUncoveredBackground(const sf::Sprite& tiles) {
+    const sf::View& v = screen.getView();
+    const sf::FloatRect area(v.getCenter() - v.getSize() / 2.f, v.getSize());
+    // Cells of the wall grid in view, marked where an opaque wall covers the whole cell.
+    const int firstColumn = static_cast<int>(std::floor(area.left / coverCell));
+    const int firstRow = static_cast<int>(std::floor(area.top / coverCell));
+    const int columns =
+        static_cast<int>(std::ceil((area.left + area.width) / coverCell)) - firstColumn;
+    const int rows = static_cast<int>(std::ceil((area.top + area.height) / coverCell)) - firstRow;
+    static std::vector<char> covered; // reused from frame to frame
+    covered.assign(static_cast<std::size_t>(columns) * rows, 0);
+    bool any = false;
+    if (opaqueWalls && columns <= maxCoverColumns && rows <= maxCoverRows) {
+        for (const int i : wallCells.near(blocks, area)) {
+            const block& b = blocks[i];
+            const bool whole = b.tiled || b.sprite.getScale() == sf::Vector2f(1, 1);
+            if (!b.visible || !whole || b.rect.x1 != std::floor(b.rect.x1) ||
+                b.rect.y1 != std::floor(b.rect.y1) || b.rect.x2 != std::floor(b.rect.x2) ||
+                b.rect.y2 != std::floor(b.rect.y2))
+                continue;
+            // Cells wholly inside the wall.
+            const int c0 = static_cast<int>(std::ceil(b.rect.x1 / coverCell)) - firstColumn;
+            const int c1 = static_cast<int>(std::floor((b.rect.x2 + 1) / coverCell)) - firstColumn;
+            const int r0 = static_cast<int>(std::ceil(b.rect.y1 / coverCell)) - firstRow;
+            const int r1 = static_cast<int>(std::floor((b.rect.y2 + 1) / coverCell)) - firstRow;
+            for (int r = std::max(0, r0); r < std::min(rows, r1); ++r)
+                for (int c = std::max(0, c0); c < std::min(columns, c1); ++c) {
+                    covered[static_cast<std::size_t>(r) * columns + c] = 1;
+                    any = true;
+                }
+        }
+    }
+    if (!any) {
+        screen.draw(tiles, sf::BlendNone);
+        return;
+    }
+    // The open cells as few rectangles: runs along each row, a run going on down the rows
+    // while the rows below open the same run. Texture coordinates follow the tile grid of the
+    // whole sprite, so every pixel reads the texel it would have.
+    static std::vector<sf::Vertex> quads;
+    quads.clear();
+    const sf::Vector2f origin = tiles.getPosition();
+    auto addRect = [&](int c0, int c1, int r0, int r1) {
+        const float left = static_cast<float>((firstColumn + c0) * coverCell);
+        const float right = static_cast<float>((firstColumn + c1) * coverCell);
+        const float top = static_cast<float>((firstRow + r0) * coverCell);
+        const float bottom = static_cast<float>((firstRow + r1) * coverCell);
+        const sf::Vertex corners[4] = {{{left, top}, sf::Vector2f(left, top) - origin},
+                                       {{left, bottom}, sf::Vector2f(left, bottom) - origin},
+                                       {{right, top}, sf::Vector2f(right, top) - origin},
+                                       {{right, bottom}, sf::Vector2f(right, bottom) - origin}};
+        for (int k : {0, 1, 2, 2, 1, 3})
+            quads.push_back(corners[k]);
+    };
+    auto open = [&](int r, int c) { return !covered[static_cast<std::size_t>(r) * columns + c]; };
+    auto sameRuns = [&](int a, int b) {
+        for (int c = 0; c < columns; ++c)
+            if (open(a, c) != open(b, c))
+                return false;
+        return true;
+    };
+    for (int r0 = 0; r0 < rows;) {
+        int r1 = r0 + 1;
+        while (r1 < rows && sameRuns(r0, r1))
+            ++r1;
+        for (int c0 = 0; c0 < columns;) {
+            if (!open(r0, c0)) {
+                ++c0;
+                continue;
+            }
+            int c1 = c0 + 1;
+            while (c1 < columns && open(r0, c1))
+                ++c1;
+            addRect(c0, c1, r0, r1);
+            c0 = c1;
+        }
+        r0 = r1;
+    }
+    if (!quads.empty())
+        screen.draw(
+            quads.data(), quads.size(), sf::Triangles,
+            sf::RenderStates(sf::BlendNone, sf::Transform::Identity, tiles.getTexture(), nullptr));
 }
 
 void level::drawBlocks() {
