@@ -48,7 +48,9 @@ point level::beamEnd(int x, int y, int angle) {
         const float nextY = std::trunc(endY - length * s);
         // A blocked step is not the end: the next, shorter one is tried from the same point.
         if (!collisionWithAllBlock(line(endX, endY, nextX, nextY))) {
-            for (int thickness = 1; thickness <= beamLines; ++thickness)
+            // A step shorter than a pixel may not move the point: its lines have no area.
+            for (int thickness = 1; thickness <= beamLines && (nextX != endX || nextY != endY);
+                 ++thickness)
                 beamGlow::appendLine(beamVertices, {endX, endY}, {nextX, nextY},
                                      static_cast<float>(thickness), beamColour);
             endX = nextX;
