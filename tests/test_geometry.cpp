@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -126,6 +127,33 @@ TEST(Collision, SegmentAgainstRectangle) {
         EXPECT_EQ(isCollision(r, c.l), c.hit);
         EXPECT_EQ(isCollision(c.l, r), c.hit);
     }
+}
+
+// The quick rejection of rectangles beside a segment's line must answer as the start point and
+// the four edge tests do, down to collinear edges far away and segments of no length. Small whole
+// coordinates make touching corners and collinear edges common; quarters add rounding.
+TEST(Collision, SegmentAgainstRectangleAnswersAsItsEdges) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-12, 12);
+    int hits = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const float scale = i % 2 ? 1.f : 0.25f;
+        auto c = [&] { return static_cast<float>(coordinate(random)) * scale; };
+        const float x1 = c(), x2 = c(), y1 = c(), y2 = c();
+        const rectangle r(x1, x2, y2, y1);
+        const line l(c(), c(), c(), c());
+        const bool edges = isCollision(r, point(l.x1, l.y1)) ||
+                           isCollision(l, line(r.x1, r.y1, r.x2, r.y1)) ||
+                           isCollision(l, line(r.x1, r.y1, r.x1, r.y2)) ||
+                           isCollision(l, line(r.x2, r.y1, r.x2, r.y2)) ||
+                           isCollision(l, line(r.x1, r.y2, r.x2, r.y2));
+        ASSERT_EQ(isCollision(r, l), edges)
+            << "rectangle " << r.x1 << ", " << r.y1 << " to " << r.x2 << ", " << r.y2
+            << "; segment " << l.x1 << ", " << l.y1 << " to " << l.x2 << ", " << l.y2;
+        hits += edges;
+    }
+    EXPECT_GT(hits, 20000);
+    EXPECT_LT(hits, 180000);
 }
 
 TEST(Helpers, SignSideSquaresRangeSwap) {

@@ -52,6 +52,14 @@ bool isCollision(const line& l, const line& m) {
 bool isCollision(const rectangle& r, const line& l) {
     if (isCollision(r, point(l.x1, l.y1)))
         return true;
+    // Beams test every wall many times a frame. A rectangle whose four corners lie strictly on
+    // one side of the segment's line fails every edge test below on its corners' sides, computed
+    // the same way: four side tests answer for up to sixteen.
+    const point p1(l.x1, l.y1), p2(l.x2, l.y2);
+    const int s = side(point(r.x1, r.y1), p1, p2);
+    if (s != 0 && side(point(r.x2, r.y1), p1, p2) == s && side(point(r.x1, r.y2), p1, p2) == s &&
+        side(point(r.x2, r.y2), p1, p2) == s)
+        return false;
     return isCollision(l, line(r.x1, r.y1, r.x2, r.y1)) ||
            isCollision(l, line(r.x1, r.y1, r.x1, r.y2)) ||
            isCollision(l, line(r.x2, r.y1, r.x2, r.y2)) ||
