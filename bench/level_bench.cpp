@@ -10,6 +10,7 @@
 #include "level/level.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
+#include "shell/platform.h"
 #include "shell/ressources.h"
 #include "shell/window.h"
 
@@ -413,6 +414,7 @@ void soakScenes() {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 3000;
+    platform::reuseLargeAllocations(); // as the game does
     initRessource();
     createWindow(sf::Style::Close);
     pacing::setEnabled(false);

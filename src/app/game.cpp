@@ -70,6 +70,7 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
 }
 
 int runGame() {
+    platform::reuseLargeAllocations();
     // Everything after this reads data relative to the data folder and saves in the save folder.
     const gameFolders folders = platform::findFolders();
     useFolders(folders);

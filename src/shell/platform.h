@@ -20,6 +20,12 @@ void setProcessLocale();
 bool useLocaleIfPresent(const char* name);
 #endif
 
+// Keeps large blocks of memory in the heap once freed. The software renderer fills buffers of
+// hundreds of kilobytes every frame; glibc would map and unmap them afresh while it learns their
+// size, and every fresh page faults: a dozen slow frames at each level start. Does nothing on
+// Windows.
+void reuseLargeAllocations();
+
 // The data and save folders for this run. The Windows program keeps everything in the working
 // directory, the folder of its zip.
 gameFolders findFolders();

@@ -3,6 +3,7 @@
 #include "shell/platform.h"
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -43,6 +44,15 @@ bool useLocaleIfPresent(const char* name) {
 // Without C.UTF-8 the language files still decode: they are read as UTF-8 explicitly.
 void setProcessLocale() {
     useLocaleIfPresent("C.UTF-8");
+}
+
+void reuseLargeAllocations() {
+    // Blocks below this come from the heap; the heap is returned to the system only when this
+    // much lies free at its top.
+    constexpr int heapBlockLimit = 16 << 20;
+    constexpr int heapTrimAbove = 64 << 20;
+    mallopt(M_MMAP_THRESHOLD, heapBlockLimit);
+    mallopt(M_TRIM_THRESHOLD, heapTrimAbove);
 }
 
 gameFolders findFolders() {

@@ -22,6 +22,8 @@ std::string fontFile() {
 // UTF-16 here.
 void setProcessLocale() {}
 
+void reuseLargeAllocations() {}
+
 gameFolders findFolders() {
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
