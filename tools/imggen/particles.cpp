@@ -45,13 +45,17 @@ canvas fire() {
     return glowing(
         16, 16,
         [](vec2 p) {
-            // A teardrop: rounder below, drawn up into a tongue.
+            // A teardrop: rounder below, drawn up into a tongue, narrower than it is tall. The
+            // game never paints black sides, and the burning buttons draw a thousand at once.
             vec2 q = p - vec2{8, 8.5f};
             float stretch = q.y < 0 ? 1.45f : 1.f;
-            float r = std::sqrt(q.x * q.x + (q.y / stretch) * (q.y / stretch)) / 7.2f;
+            float narrow = 2.1f;
+            float r =
+                std::sqrt((q.x * narrow) * (q.x * narrow) + (q.y / stretch) * (q.y / stretch)) /
+                6.f;
             float flicker = 0.85f + 0.3f * fbm(p.x / 3, p.y / 3, 3, 401);
             float i = std::max(0.f, 1 - r) * flicker;
-            return i * i * 1.6f;
+            return std::pow(i, 2.6f) * 2.f;
         },
         fireRamp);
 }
@@ -60,11 +64,13 @@ canvas explosion() {
     return glowing(
         32, 32,
         [](vec2 p) {
+            // A ball well inside its image: the game never paints the black around it, and six
+            // creepers bursting at once throw a hundred and twenty-six of them.
             vec2 q = p - vec2{16, 16};
-            float r = length(q) / 15.5f;
+            float r = length(q) / 11.f;
             float billow = fbm(p.x / 5, p.y / 5, 4, 433);
             float i = (1 - r) * (0.55f + 0.9f * billow);
-            return i * 1.3f;
+            return i * 1.6f;
         },
         fireRamp);
 }
