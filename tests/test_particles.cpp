@@ -54,6 +54,7 @@ struct kind {
 };
 
 const kind risingLight{"rising light", [] { return accParticule(10, 20, 1.5f, 60); }};
+const kind briefLight{"rising light of no frames", [] { return accParticule(0, 0, 0, 0); }};
 const kind wind{"wind streak", [] { return particuleWind(10, 20); }};
 const kind dust{"boss dust", [] { return arbreBossParticule(10, 20, sf::Color(1, 2, 3, 4)); }};
 const kind ghost{"dead-hero ghost", [] { return particuleDead(10, 20); }};
@@ -102,10 +103,7 @@ TEST_F(Particles, LifetimesAndFirstColours) {
         sf::Color asBuilt, afterOneStep;
     } rows[] = {
         {risingLight, 60, {255, 255, 255, 50}, {255, 255, 255, 50}},
-        {{"rising light of no frames", [] { return accParticule(0, 0, 0, 0); }},
-         1,
-         {255, 255, 255, 50},
-         {255, 255, 255, 50}},
+        {briefLight, 1, {255, 255, 255, 50}, {255, 255, 255, 50}},
         {wind, 12, white, {155, 155, 155, 110}},
         {ghost, 37, white, {155, 155, 155, 248}},
         {arrowTrail, 10, white, {155, 155, 155, 90}},
@@ -442,6 +440,16 @@ TEST_F(LitArea, ShrinksAsTheTintFades) {
         EXPECT_LE(litArea(glowImage, sf::Color(255, 255, 255, 0)).width, 0) << smooth;
         EXPECT_LE(litArea(glowImage, sf::Color(0, 0, 0, 255)).width, 0) << smooth;
     }
+}
+
+// The image's pixels are kept once read: an image loaded again at another size is read again.
+TEST_F(LitArea, FollowsAnImageLoadedAgain) {
+    const sf::FloatRect glow = litArea(glowImage, sf::Color::White);
+    EXPECT_GT(glow.left, 1);
+    sf::Image white;
+    white.create(24, 20, sf::Color::White);
+    ASSERT_TRUE(glowImage.loadFromImage(white));
+    EXPECT_EQ(litArea(glowImage, sf::Color::White), sf::FloatRect(0, 0, 24, 20));
 }
 
 // Turned, scaled, at fractions of a pixel, in every stage of fading, over one another: the lit
