@@ -1,6 +1,7 @@
 #include "objects/decor.h"
 
 #include "render/spriteAngle.h"
+#include "render/texels.h"
 #include "shell/ressources.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -63,21 +64,20 @@ constexpr int typeCount = sizeof(types) / sizeof(types[0]);
 constexpr int cellSize = 32;
 
 struct visibleParts {
-    sf::Vector2u size;
-    unsigned int handle;            // a change means the image was reloaded
+    unsigned int version = 0;       // of the pixels these were worked out from
     std::vector<sf::IntRect> rects; // runs of cells along a row holding a visible texel
 };
 
 const std::vector<sf::IntRect>& visibleRects(const sf::Texture& texture) {
     static std::map<const sf::Texture*, visibleParts> known;
     visibleParts& parts = known[&texture];
-    if (parts.size == texture.getSize() && parts.handle == texture.getNativeHandle())
+    const textureTexels& texels = texelsOf(texture);
+    if (parts.version == texels.version)
         return parts.rects;
-    parts.size = texture.getSize();
-    parts.handle = texture.getNativeHandle();
+    parts.version = texels.version;
     parts.rects.clear();
-    const sf::Image image = texture.copyToImage();
-    const int width = static_cast<int>(parts.size.x), height = static_cast<int>(parts.size.y);
+    const sf::Image& image = texels.image;
+    const int width = static_cast<int>(texels.size.x), height = static_cast<int>(texels.size.y);
     for (int top = 0; top < height; top += cellSize) {
         const int bottom = std::min(height, top + cellSize);
         int runStart = -1;

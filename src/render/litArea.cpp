@@ -1,6 +1,7 @@
 #include "render/litArea.h"
 
 #include "render/shapes.h"
+#include "render/texels.h"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -20,23 +21,6 @@ constexpr float snapMargin = 1.f / 16;
 // more starts the table again rather than grow it without end.
 constexpr std::size_t mostAreas = 4096;
 
-struct imageTexels {
-    sf::Vector2u size;
-    unsigned int handle = 0; // a change means the image was reloaded
-    sf::Image image;
-};
-
-const sf::Image& texelsOf(const sf::Texture& texture) {
-    static std::map<const sf::Texture*, imageTexels> known;
-    imageTexels& k = known[&texture];
-    if (k.size != texture.getSize() || k.handle != texture.getNativeHandle()) {
-        k.size = texture.getSize();
-        k.handle = texture.getNativeHandle();
-        k.image = texture.copyToImage();
-    }
-    return k.image;
-}
-
 int rounded(int a, int b) {
     return (a * b + 127) / 255;
 }
@@ -50,7 +34,7 @@ bool lights(const sf::Color& most, const sf::Color& colour) {
 }
 
 sf::FloatRect computeLitArea(const sf::Texture& texture, sf::Color colour) {
-    const sf::Image& image = texelsOf(texture);
+    const sf::Image& image = texelsOf(texture).image;
     const int w = static_cast<int>(image.getSize().x), h = static_cast<int>(image.getSize().y);
     auto texel = [&](int x, int y) {
         return image.getPixel(static_cast<unsigned>(std::clamp(x, 0, w - 1)),
