@@ -108,15 +108,32 @@ std::vector<sf::Event> padKeyboard::update(const std::set<sf::Keyboard::Key>& no
     return events;
 }
 
+void keyTaps::released(sf::Keyboard::Key key) {
+    if (pressedThisFrame.count(key))
+        tapped.insert(key);
+}
+
+void keyTaps::forget() {
+    pressedThisFrame.clear();
+    tapped.clear();
+}
+
 bool windowSource::pollEvent(sf::Event& event) {
+    if (drained) {
+        drained = false;
+        taps.forget();
+    }
     for (;;) {
         if (!padEvents.empty()) {
             event = padEvents.front();
             padEvents.pop_front();
+            noteTap(event);
             return true;
         }
-        if (!screen.pollEvent(event))
+        if (!screen.pollEvent(event)) {
+            drained = true;
             return false;
+        }
         if (isPadEvent(event.type)) {
             for (const sf::Event& e : pads.update(allPadKeys(), focused))
                 padEvents.push_back(e);
@@ -131,6 +148,7 @@ bool windowSource::pollEvent(sf::Event& event) {
                     display::toggleFullscreen();
                     // The new window starts with the focus and no key down.
                     held.clear();
+                    taps.forget();
                     pads.loseFocus();
                     focused = true;
                 }
@@ -140,9 +158,11 @@ bool windowSource::pollEvent(sf::Event& event) {
                 held.insert(event.key.code);
             else
                 held.erase(event.key.code);
+            noteTap(event);
             break;
         case sf::Event::LostFocus:
             held.clear();
+            taps.forget();
             pads.loseFocus();
             focused = false;
             break;
@@ -177,7 +197,14 @@ bool windowSource::pollEvent(sf::Event& event) {
 }
 
 bool windowSource::isKeyDown(sf::Keyboard::Key key) const {
-    return held.count(key) != 0 || pads.isKeyDown(key);
+    return held.count(key) != 0 || pads.isKeyDown(key) || taps.isHeld(key);
+}
+
+void windowSource::noteTap(const sf::Event& event) {
+    if (event.type == sf::Event::KeyPressed)
+        taps.pressed(event.key.code);
+    else if (event.type == sf::Event::KeyReleased)
+        taps.released(event.key.code);
 }
 
 bool scriptedSource::pollEvent(sf::Event& event) {

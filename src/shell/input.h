@@ -51,10 +51,27 @@ class padKeyboard {
     std::set<sf::Keyboard::Key> held; // what counts as held for the game
 };
 
+// Keys pressed and released again while one frame went by. The loops read held keys once a
+// frame, after draining the events, so a quick tap would go unseen: it counts as held until the
+// next frame's events are read.
+class keyTaps {
+  public:
+    void pressed(sf::Keyboard::Key key) { pressedThisFrame.insert(key); }
+    void released(sf::Keyboard::Key key);
+    // Forgets every tap: the next frame's events begin, or the focus went.
+    void forget();
+    bool isHeld(sf::Keyboard::Key key) const { return tapped.count(key) != 0; }
+
+  private:
+    std::set<sf::Keyboard::Key> pressedThisFrame;
+    std::set<sf::Keyboard::Key> tapped;
+};
+
 // Polls `screen` and keeps the held keys from that window's own key events: a key pressed while
 // another window has focus does not count, and losing focus releases everything. Looks after the
 // window on the way: F11 switches to and from full screen, a resize keeps the letterbox, mouse
-// positions arrive in picture pixels, and gamepads type their keys.
+// positions arrive in picture pixels, gamepads type their keys, and a key tapped between two
+// frames is held for one.
 class windowSource : public source {
   public:
     bool pollEvent(sf::Event& event) override;
@@ -63,11 +80,15 @@ class windowSource : public source {
     bool hasFocus() const override { return focused; }
 
   private:
+    void noteTap(const sf::Event& event);
+
     std::set<sf::Keyboard::Key> held;
     sf::Vector2i mouse;
     bool focused = true;
     padKeyboard pads;
     std::deque<sf::Event> padEvents; // key events from the gamepads, not yet delivered
+    keyTaps taps;
+    bool drained = false; // the last poll found no event: the next one starts a frame
 };
 
 struct scriptedFrame {
