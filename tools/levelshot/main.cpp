@@ -1,6 +1,7 @@
-// levelshot FILE OUT.png [--frame N --run RUN]
+// levelshot FILE OUT.png [--frame N --run RUN] [--language N]
 //   Draws the whole of a level with the game's own drawing into a PNG, at its first frame or at
-//   frame N of a recorded run.
+//   frame N of a recorded run; text boxes and the ending in language N (0 French, 1 English,
+//   2 German), as levelplay shows them.
 // levelshot --sheet OUT.png
 //   One small picture of every level of lvl/LevelList, in playing order, with its name.
 
@@ -13,6 +14,7 @@
 #include "shell/pacing.h"
 #include "shell/ressources.h"
 #include "shell/window.h"
+#include "text/translation.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -33,7 +35,7 @@ constexpr unsigned columns = 5;
 constexpr unsigned labelSize = 16;
 
 int usage() {
-    std::cerr << "usage: levelshot FILE OUT.png [--frame N --run RUN]\n"
+    std::cerr << "usage: levelshot FILE OUT.png [--frame N --run RUN] [--language N]\n"
                  "       levelshot --sheet OUT.png\n";
     return 2;
 }
@@ -129,6 +131,7 @@ int sheet(const std::string& out) {
 int main(int argc, char** argv) {
     std::string file, out, runPath;
     int frame = 0;
+    int language = -1; // none: texts are empty
     bool sheetMode = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -136,6 +139,8 @@ int main(int argc, char** argv) {
             frame = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--run" && i + 1 < argc)
             runPath = argv[++i];
+        else if (arg == "--language" && i + 1 < argc)
+            language = std::atoi(argv[++i]);
         else if (arg == "--sheet")
             sheetMode = true;
         else if (arg.rfind("--", 0) == 0)
@@ -147,7 +152,8 @@ int main(int argc, char** argv) {
         else
             return usage();
     }
-    if (out.empty() || (!sheetMode && file.empty()))
+    if (out.empty() || (!sheetMode && file.empty()) ||
+        (language != -1 && languageFile(language).empty()))
         return usage();
     file = gameFolder::absolute(file);
     out = gameFolder::absolute(out);
@@ -158,6 +164,8 @@ int main(int argc, char** argv) {
     }
     pacing::setEnabled(false);
     initRessource();
+    if (language != -1)
+        traductionLoad(languageFile(language));
     createWindow(sf::Style::Close);
     if (sheetMode)
         return sheet(out);
