@@ -1,5 +1,7 @@
 #include "level_harness.h"
 #include "render/levelDraw.h"
+#include "render/opaque.h"
+#include "render/wallBatch.h"
 #include "shell/ressources.h"
 #include "test_support.h"
 
@@ -323,6 +325,57 @@ TEST_F(RenderedFrame, WallsHideOnlyBackgroundTheyCover) {
         }
     play.lvl.drawBlocks();
     EXPECT_EQ(differingPixels(frame, capture()), 0);
+}
+
+// Walls of opaque images go out without blending; the picture is the one blending each wall's
+// sprite in order paints, over any background. A batch holding a translucent image blends all.
+TEST_F(RenderedFrame, WallBatchPaintsWhatSpritesOneByOnePaint) {
+    sf::Image seeThrough;
+    seeThrough.create(32, 32, sf::Color(200, 40, 90, 120));
+    seeThrough.setPixel(5, 7, sf::Color(10, 250, 30, 0));
+    sf::Texture translucent;
+    ASSERT_TRUE(translucent.loadFromImage(seeThrough));
+    ASSERT_TRUE(isOpaque(img_block1) && isOpaque(img_block2) && isOpaque(img_block3));
+    struct wall {
+        const sf::Texture* image;
+        sf::Vector2f position, scale;
+    };
+    const std::vector<wall> opaque{{&img_block1, {10, 20}, {1, 1}},
+                                   {&img_block2, {30, 30}, {2.5f, 1}},
+                                   {&img_block3, {100.5f, 60}, {1, 3}},
+                                   {&img_block1, {40, 50}, {1, 1}}};
+    std::vector<wall> mixed = opaque;
+    mixed.insert(mixed.begin() + 2, {&translucent, {20, 40}, {2, 2}});
+    for (const std::vector<wall>* walls :
+         {&opaque, static_cast<const std::vector<wall>*>(&mixed)}) {
+        // A background of every colour, so that a wall that blended where it should replace,
+        // or the reverse, shows.
+        sf::Image noise;
+        noise.create(200, 200);
+        for (unsigned y = 0; y < 200; ++y)
+            for (unsigned x = 0; x < 200; ++x)
+                noise.setPixel(x, y, sf::Color(x * 7 % 256, y * 13 % 256, (x + y) * 5 % 256));
+        sf::Texture under;
+        ASSERT_TRUE(under.loadFromImage(noise));
+        screen.setView(screen.getDefaultView());
+        screen.clear();
+        screen.draw(sf::Sprite(under));
+        wallBatch batch;
+        for (const wall& w : *walls)
+            batch.add(*w.image, w.position, w.scale);
+        batch.draw(screen);
+        const sf::Image batched = capture();
+
+        screen.clear();
+        screen.draw(sf::Sprite(under));
+        for (const wall& w : *walls) {
+            sf::Sprite one(*w.image);
+            one.setPosition(w.position);
+            one.setScale(w.scale);
+            screen.draw(one);
+        }
+        EXPECT_EQ(differingPixels(batched, capture()), 0) << walls->size() << " walls";
+    }
 }
 
 // Far into a wall of 10,000 x 10,000 tiles, the tiles in view follow the wall's pattern.

@@ -1,5 +1,7 @@
 #include "render/wallBatch.h"
 
+#include "render/opaque.h"
+
 #include <SFML/Graphics/Image.hpp>
 
 #include <algorithm>
@@ -13,6 +15,7 @@ struct atlas {
         sf::Vector2u size;   // when laid out
         unsigned int handle; // a change means the image was reloaded
         float offset;        // x of the image in the atlas, pixels
+        bool opaque;         // every texel of the image has full alpha
     };
     std::vector<slot> slots;
     sf::Texture texture;
@@ -23,8 +26,11 @@ struct atlas {
         for (slot& s : slots) {
             if (s.source != &source)
                 continue;
-            if (s.handle != source.getNativeHandle())
+            if (s.handle != source.getNativeHandle()) {
                 stale = true;
+                s.handle = source.getNativeHandle();
+                s.opaque = isOpaque(source);
+            }
             if (s.size == source.getSize())
                 return s;
             // Reloaded at another size: lay the atlas out afresh (quads already added this
@@ -33,7 +39,8 @@ struct atlas {
             break;
         }
         const float offset = slots.empty() ? 0 : slots.back().offset + slots.back().size.x;
-        slots.push_back({&source, source.getSize(), source.getNativeHandle(), offset});
+        slots.push_back(
+            {&source, source.getSize(), source.getNativeHandle(), offset, isOpaque(source)});
         stale = true;
         return slots.back();
     }
@@ -42,8 +49,7 @@ struct atlas {
         if (!stale)
             return texture;
         unsigned int width = 0, height = 0;
-        for (slot& s : slots) {
-            s.handle = s.source->getNativeHandle();
+        for (const slot& s : slots) {
             width = std::max(width, static_cast<unsigned int>(s.offset) + s.size.x);
             height = std::max(height, s.size.y);
         }
@@ -73,7 +79,9 @@ void wallBatch::add(const sf::Texture& texture, sf::Vector2f position, sf::Vecto
     const float w = size.x * scale.x, h = size.y * scale.y;
     if (culling && !cull.intersects(sf::FloatRect(position.x, position.y, w, h)))
         return;
-    const float u = sharedAtlas().find(texture).offset;
+    const auto& slot = sharedAtlas().find(texture);
+    const float u = slot.offset;
+    allOpaque = allOpaque && slot.opaque;
     const float tw = static_cast<float>(size.x), th = static_cast<float>(size.y);
     const float x = position.x, y = position.y;
     // Two triangles per quad: the vertex array then needs no primitive restart.
@@ -85,6 +93,11 @@ void wallBatch::add(const sf::Texture& texture, sf::Vector2f position, sf::Vecto
 }
 
 void wallBatch::draw(sf::RenderTarget& target) const {
-    if (!vertices.empty())
-        target.draw(vertices.data(), vertices.size(), sf::Triangles, &sharedAtlas().current());
+    if (vertices.empty())
+        return;
+    // Opaque images replace what lies under them, as blending them would: the software renderer
+    // then need not read the window back.
+    const sf::RenderStates states(allOpaque ? sf::BlendNone : sf::BlendAlpha,
+                                  sf::Transform::Identity, &sharedAtlas().current(), nullptr);
+    target.draw(vertices.data(), vertices.size(), sf::Triangles, states);
 }

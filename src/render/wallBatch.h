@@ -23,11 +23,15 @@ class wallBatch {
     void add(const sf::Texture& texture, sf::Vector2f position, sf::Vector2f scale);
     void draw(sf::RenderTarget& target) const;
     // Empties the batch but keeps its memory for the next frame.
-    void clear() { vertices.clear(); }
+    void clear() {
+        vertices.clear();
+        allOpaque = true;
+    }
     std::size_t quadCount() const { return vertices.size() / 6; }
 
   private:
     std::vector<sf::Vertex> vertices; // two triangles per quad, texture coordinates in the atlas
     sf::FloatRect cull;
     bool culling = false;
+    bool allOpaque = true; // every image added since clear() has full alpha everywhere
 };
