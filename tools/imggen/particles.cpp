@@ -49,7 +49,7 @@ canvas fire() {
             // game never paints black sides, and the burning buttons draw a thousand at once.
             vec2 q = p - vec2{8, 8.5f};
             float stretch = q.y < 0 ? 1.45f : 1.f;
-            float narrow = 2.1f;
+            float narrow = 2.4f;
             float r =
                 std::sqrt((q.x * narrow) * (q.x * narrow) + (q.y / stretch) * (q.y / stretch)) /
                 6.f;
