@@ -21,6 +21,8 @@ TEST(KeyTaps, AKeyUpAndDownBetweenTwoFramesIsHeldForOne) {
         {"released without a press", "-|", {false, false}},
         {"tapped twice in a frame", "+-+-|", {true, false}},
         {"tapped in two frames running", "+-|+-|", {true, true, false}},
+        // A key held down repeats its press; let go in the frame of a repeat, it is no tap.
+        {"held with repeats", "+|+|+-|", {false, false, false, false}},
     };
     for (const row& r : rows) {
         input::keyTaps taps;
@@ -32,7 +34,7 @@ TEST(KeyTaps, AKeyUpAndDownBetweenTwoFramesIsHeldForOne) {
                 taps.released(K::Space);
             else {
                 seen.push_back(taps.isHeld(K::Space));
-                taps.forget();
+                taps.nextFrame();
             }
         }
         seen.push_back(taps.isHeld(K::Space));
@@ -47,8 +49,18 @@ TEST(KeyTaps, LosingTheFocusForgetsTaps) {
     taps.released(K::Escape);
     taps.forget();
     EXPECT_FALSE(taps.isHeld(K::Escape));
+    taps.pressed(K::Escape);
+    taps.forget();
+    EXPECT_FALSE(taps.isHeld(K::Escape));
     taps.released(K::Escape); // pressed before the focus went: not a tap
     EXPECT_FALSE(taps.isHeld(K::Escape));
+    // Down when the focus went, the key's next press is a fresh one.
+    taps.pressed(K::Up);
+    taps.nextFrame();
+    taps.forget();
+    taps.pressed(K::Up);
+    taps.released(K::Up);
+    EXPECT_TRUE(taps.isHeld(K::Up));
 }
 
 } // namespace

@@ -109,19 +109,25 @@ std::vector<sf::Event> padKeyboard::update(const std::set<sf::Keyboard::Key>& no
 }
 
 void keyTaps::released(sf::Keyboard::Key key) {
+    down.erase(key);
     if (pressedThisFrame.count(key))
         tapped.insert(key);
 }
 
-void keyTaps::forget() {
+void keyTaps::nextFrame() {
     pressedThisFrame.clear();
     tapped.clear();
+}
+
+void keyTaps::forget() {
+    down.clear();
+    nextFrame();
 }
 
 bool windowSource::pollEvent(sf::Event& event) {
     if (drained) {
         drained = false;
-        taps.forget();
+        taps.nextFrame();
     }
     for (;;) {
         if (!padEvents.empty()) {

@@ -56,13 +56,21 @@ class padKeyboard {
 // next frame's events are read.
 class keyTaps {
   public:
-    void pressed(sf::Keyboard::Key key) { pressedThisFrame.insert(key); }
+    // A key going down. The repeats of a key held down are no new press: released in the frame
+    // of a repeat, a long press must not count as a tap.
+    void pressed(sf::Keyboard::Key key) {
+        if (down.insert(key).second)
+            pressedThisFrame.insert(key);
+    }
     void released(sf::Keyboard::Key key);
-    // Forgets every tap: the next frame's events begin, or the focus went.
+    // The next frame's events begin: the last frame's taps are over.
+    void nextFrame();
+    // The focus went: no key is down any more.
     void forget();
     bool isHeld(sf::Keyboard::Key key) const { return tapped.count(key) != 0; }
 
   private:
+    std::set<sf::Keyboard::Key> down;
     std::set<sf::Keyboard::Key> pressedThisFrame;
     std::set<sf::Keyboard::Key> tapped;
 };
