@@ -330,10 +330,12 @@ TEST_F(RenderedFrame, WallsHideOnlyBackgroundTheyCover) {
 // Walls of opaque images go out without blending; the picture is the one blending each wall's
 // sprite in order paints, over any background. A batch holding a translucent image blends all.
 TEST_F(RenderedFrame, WallBatchPaintsWhatSpritesOneByOnePaint) {
+    // The game's images live as long as the program, and the caches of what images hold go by
+    // the texture: so do these.
+    static sf::Texture translucent;
     sf::Image seeThrough;
     seeThrough.create(32, 32, sf::Color(200, 40, 90, 120));
     seeThrough.setPixel(5, 7, sf::Color(10, 250, 30, 0));
-    sf::Texture translucent;
     ASSERT_TRUE(translucent.loadFromImage(seeThrough));
     ASSERT_TRUE(isOpaque(img_block1) && isOpaque(img_block2) && isOpaque(img_block3));
     struct wall {
@@ -355,7 +357,7 @@ TEST_F(RenderedFrame, WallBatchPaintsWhatSpritesOneByOnePaint) {
         for (unsigned y = 0; y < 200; ++y)
             for (unsigned x = 0; x < 200; ++x)
                 noise.setPixel(x, y, sf::Color(x * 7 % 256, y * 13 % 256, (x + y) * 5 % 256));
-        sf::Texture under;
+        static sf::Texture under;
         ASSERT_TRUE(under.loadFromImage(noise));
         screen.setView(screen.getDefaultView());
         screen.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 // Whether every texel of `texture` has full alpha. Drawn untinted, such a picture replaces what is
@@ -7,3 +8,4 @@
 // second copy drawn over it changes nothing. Reads the image back: call it when loading, not per
 // frame.
 bool isOpaque(const sf::Texture& texture);
+bool isOpaque(const sf::Image& image);

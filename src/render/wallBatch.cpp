@@ -5,17 +5,21 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 // The images of all batches side by side in one texture, each at its own x offset.
 struct atlas {
+    // The source is only compared, never read once its slot is made: the atlas may be laid out
+    // again after a texture that was drawn once is gone, so each slot keeps its own pixels.
     struct slot {
         const sf::Texture* source;
         sf::Vector2u size;   // when laid out
         unsigned int handle; // a change means the image was reloaded
         float offset;        // x of the image in the atlas, pixels
-        bool opaque;         // every texel of the image has full alpha
+        sf::Image pixels;
+        bool opaque; // every texel of the image has full alpha
     };
     std::vector<slot> slots;
     sf::Texture texture;
@@ -29,7 +33,8 @@ struct atlas {
             if (s.handle != source.getNativeHandle()) {
                 stale = true;
                 s.handle = source.getNativeHandle();
-                s.opaque = isOpaque(source);
+                s.pixels = source.copyToImage();
+                s.opaque = isOpaque(s.pixels);
             }
             if (s.size == source.getSize())
                 return s;
@@ -39,8 +44,10 @@ struct atlas {
             break;
         }
         const float offset = slots.empty() ? 0 : slots.back().offset + slots.back().size.x;
-        slots.push_back(
-            {&source, source.getSize(), source.getNativeHandle(), offset, isOpaque(source)});
+        sf::Image pixels = source.copyToImage();
+        const bool opaque = isOpaque(pixels);
+        slots.push_back({&source, source.getSize(), source.getNativeHandle(), offset,
+                         std::move(pixels), opaque});
         stale = true;
         return slots.back();
     }
@@ -57,7 +64,7 @@ struct atlas {
         strip.create(width, height, sf::Color::Transparent);
         for (const slot& s : slots) {
             if (s.size.x > 0 && s.size.y > 0)
-                strip.copy(s.source->copyToImage(), static_cast<unsigned int>(s.offset), 0);
+                strip.copy(s.pixels, static_cast<unsigned int>(s.offset), 0);
         }
         texture.loadFromImage(strip);
         stale = false;
