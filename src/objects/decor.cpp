@@ -60,8 +60,10 @@ const decorType types[] = {
 constexpr int typeCount = sizeof(types) / sizeof(types[0]);
 
 // Large decorations are mostly transparent frames around the view, and filling their clear
-// pixels costs as much as the visible ones. Cells of this size with no visible texel are left out.
-constexpr int cellSize = 32;
+// pixels costs as much as the visible ones. Cells of this size with no visible texel are left out:
+// 16 follows a frame's thin branches closely enough to halve what 32 paints, and smaller cells
+// cost the renderer as many more quads as they save pixels.
+constexpr int cellSize = 16;
 
 struct visibleParts {
     unsigned int version = 0;       // of the pixels these were worked out from
