@@ -1,5 +1,7 @@
 #include "shell/display.h"
+#include "shell/ressources.h"
 
+#include <SFML/Window/VideoMode.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,5 +57,19 @@ TEST(Letterbox, WindowPixelsMapBackToThePicture) {
         EXPECT_EQ(display::toPicture(r.x, r.y, r.w, r.h), r.picture);
     }
 }
+
+#ifndef _WIN32
+// Nothing of the window may fall off the desktop: the library alone opens it lower than the middle
+// by half the difference between the screen's width and height.
+TEST(Window, OpensInTheMiddleOfTheDesktop) {
+    display::createWindow(sf::Style::Close);
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    ASSERT_NE(desktop.width, desktop.height) << "a square screen cannot show the fault";
+    const sf::Vector2u size = screen.getSize();
+    EXPECT_EQ(screen.getPosition(),
+              sf::Vector2i((static_cast<int>(desktop.width) - static_cast<int>(size.x)) / 2,
+                           (static_cast<int>(desktop.height) - static_cast<int>(size.y)) / 2));
+}
+#endif
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/display.h"
 
+#include "shell/platform.h"
 #include "shell/ressources.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -76,8 +77,10 @@ void createWindow(sf::Uint32 style) {
     if (isFullscreen)
         screen.create(sf::VideoMode::getDesktopMode(), "Lumenhall", sf::Style::Fullscreen,
                       settings);
-    else
+    else {
         screen.create(sf::VideoMode(pictureWidth, pictureHeight, 32), "Lumenhall", style, settings);
+        platform::centreWindow(screen);
+    }
     usePictureView();
 }
 

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace sf {
+class Window;
+}
+
 // The few things that differ between the Linux and the Windows program, each in one place.
 namespace platform {
 
@@ -25,6 +29,11 @@ bool useLocaleIfPresent(const char* name);
 // size, and every fresh page faults: a dozen slow frames at each level start. Does nothing on
 // Windows.
 void reuseLargeAllocations();
+
+// Puts a new window in the middle of the desktop. On X11 the library centres the window's height
+// against the screen's width: on a 1920 x 1080 desktop a window manager that keeps the place asked
+// for shows the window from y = 720, its bottom off the screen. Windows places it right already.
+void centreWindow(sf::Window& window);
 
 // The data and save folders for this run. The Windows program keeps everything in the working
 // directory, the folder of its zip.

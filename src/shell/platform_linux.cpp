@@ -2,11 +2,14 @@
 
 #include "shell/platform.h"
 
+#include <SFML/Window/VideoMode.hpp>
+#include <SFML/Window/Window.hpp>
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <locale>
@@ -53,6 +56,16 @@ void reuseLargeAllocations() {
     constexpr int heapTrimAbove = 64 << 20;
     mallopt(M_MMAP_THRESHOLD, heapBlockLimit);
     mallopt(M_TRIM_THRESHOLD, heapTrimAbove);
+}
+
+void centreWindow(sf::Window& window) {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    const sf::Vector2u size = window.getSize();
+    // A desktop smaller than the window shows its top left corner, where the title bar is.
+    const auto middle = [](unsigned int space, unsigned int length) {
+        return std::max(0, (static_cast<int>(space) - static_cast<int>(length)) / 2);
+    };
+    window.setPosition(sf::Vector2i(middle(desktop.width, size.x), middle(desktop.height, size.y)));
 }
 
 gameFolders findFolders() {

@@ -24,6 +24,8 @@ void setProcessLocale() {}
 
 void reuseLargeAllocations() {}
 
+void centreWindow(sf::Window&) {}
+
 gameFolders findFolders() {
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
