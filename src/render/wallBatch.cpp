@@ -5,7 +5,6 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -30,26 +29,28 @@ struct atlas {
         for (slot& s : slots) {
             if (s.source != &source)
                 continue;
-            if (s.handle != source.getNativeHandle()) {
-                stale = true;
-                s.handle = source.getNativeHandle();
-                s.pixels = source.copyToImage();
-                s.opaque = isOpaque(s.pixels);
+            if (s.size != source.getSize()) {
+                // Reloaded at another size: lay the atlas out afresh (quads already added this
+                // frame may show the wrong image, once).
+                slots.clear();
+                break;
             }
-            if (s.size == source.getSize())
-                return s;
-            // Reloaded at another size: lay the atlas out afresh (quads already added this
-            // frame may show the wrong image, once).
-            slots.clear();
-            break;
+            if (s.handle != source.getNativeHandle())
+                take(s, source);
+            return s;
         }
         const float offset = slots.empty() ? 0 : slots.back().offset + slots.back().size.x;
-        sf::Image pixels = source.copyToImage();
-        const bool opaque = isOpaque(pixels);
-        slots.push_back({&source, source.getSize(), source.getNativeHandle(), offset,
-                         std::move(pixels), opaque});
-        stale = true;
+        slots.push_back({&source, source.getSize(), 0, offset, sf::Image(), false});
+        take(slots.back(), source);
         return slots.back();
+    }
+
+    // Copies the image into its slot now, while the texture is there to read.
+    void take(slot& s, const sf::Texture& source) {
+        s.handle = source.getNativeHandle();
+        s.pixels = source.copyToImage();
+        s.opaque = isOpaque(s.pixels);
+        stale = true;
     }
 
     const sf::Texture& current() {
