@@ -72,9 +72,9 @@ stats summarise(std::vector<double> ms) {
     return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
 }
 
-// A room of mirrors above a sheltered corridor: 400 walls (most of them off screen), 6 moving,
-// 6 falling, 10 pushable and 10 glass blocks, 3 heroes and 8 turrets whose beams bounce off 9
-// mirrors.
+// A room of mirrors above a sheltered corridor: 400 walls (most of them off registry().screen), 6
+// moving, 6 falling, 10 pushable and 10 glass blocks, 3 heroes and 8 turrets whose beams bounce off
+// 9 mirrors.
 std::string laserLevel() {
     std::string text = "v 0 0 640 480\n";
     auto add = [&](const char* key, std::initializer_list<int> values) {
@@ -216,14 +216,14 @@ double floorFrameOnce() {
         return t;
     }();
     const sf::Sprite sprite(texture);
-    const sf::View levelView = screen.getView();
-    screen.setView(screen.getDefaultView());
+    const sf::View levelView = registry().screen.getView();
+    registry().screen.setView(registry().screen.getDefaultView());
     sf::Clock clock;
-    screen.clear();
-    screen.draw(sprite);
-    screen.display();
+    registry().screen.clear();
+    registry().screen.draw(sprite);
+    registry().screen.display();
     const double ms = clock.getElapsedTime().asMicroseconds() / 1000.0;
-    screen.setView(levelView);
+    registry().screen.setView(levelView);
     return ms;
 }
 
@@ -275,7 +275,7 @@ timings play(const std::string& levelText, int frames,
         t.step.push_back(clock.restart().asMicroseconds() / 1000.0);
         lvl.draw();
         t.draw.push_back(clock.restart().asMicroseconds() / 1000.0);
-        screen.display();
+        registry().screen.display();
         t.display.push_back(clock.restart().asMicroseconds() / 1000.0);
         t.total.push_back(t.step.back() + t.draw.back() + t.display.back());
         t.floor.push_back(floorFrameOnce());
@@ -352,7 +352,7 @@ sceneTimes playScene(const char* name, const std::string& text, int frames, bool
         lvl.step();
         const double step = clock.restart().asMicroseconds() / 1000.0;
         lvl.draw();
-        screen.display();
+        registry().screen.display();
         const double drawn = clock.restart().asMicroseconds() / 1000.0;
         if (!soak) {
             t.step.push_back(step);

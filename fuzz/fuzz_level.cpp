@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     __lsan_disable();
     initRessource();
     // A small window: the same drawing calls at a fraction of the pixels.
-    screen.create(sf::VideoMode(80, 60), "Lumenhall", sf::Style::None);
+    registry().screen.create(sf::VideoMode(80, 60), "Lumenhall", sf::Style::None);
     display::usePictureView();
     for (const std::string& path : levelListLoader())
         play(path, 1 | 4 | 8);
@@ -75,6 +75,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The last byte picks the keys, so that runs, jumps and switches all get explored.
     play(writeInput("level", data, size), size > 0 ? data[size - 1] : 0);
-    screen.setView(screen.getDefaultView());
+    registry().screen.setView(registry().screen.getDefaultView());
     return 0;
 }

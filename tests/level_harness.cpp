@@ -1,6 +1,6 @@
 #include "level_harness.h"
 
-#include "level/run.h"
+#include "common/run.h"
 #include "shell/ressources.h"
 #include "shell/window.h"
 
@@ -38,24 +38,27 @@ int levelHarness::playRun(const std::vector<input::scriptedFrame>& run) {
         script.source.push(f);
     int played = 0;
     while (script.source.remaining() > 0 && !lvl.completed && !lvl.restart && !lvl.quit) {
-        lvl.step();
-        if (drawing)
-            lvl.draw();
+        step();
         ++played;
     }
     return played;
 }
 
+void levelHarness::step() {
+    lvl.step();
+    sf::RenderWindow* window = drawing ? &registry().screen : nullptr;
+    if (window)
+        lvl.draw(*window);
+    openTextpopups(lvl, window);
+}
+
 void levelHarness::runQueued() {
-    while (script.source.remaining() > 0) {
-        lvl.step();
-        if (drawing)
-            lvl.draw();
-    }
+    while (script.source.remaining() > 0)
+        step();
 }
 
 void ensureWindow() {
-    if (!screen.isOpen())
+    if (!registry().screen.isOpen())
         createWindow(sf::Style::Close);
 }
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-// Plays a level with scripted input: frames of held keys, each stepped and drawn like the level
-// loop does (pacing off).
+// Plays a level with scripted input: frames of held keys, each stepped like the level loop does
+// (pacing off), and drawn when asked.
 class levelHarness {
   public:
     levelHarness();
@@ -14,10 +14,13 @@ class levelHarness {
     void loadText(const std::string& text);
     // Loads a level file by path, relative to the working directory.
     void loadFile(const std::string& path);
-    // Steps (and draws, when `drawing`) one frame per held-key set.
+    // Steps (and draws, when `drawing`) one frame per held-key set; text boxes the step opens
+    // read their page turns from the script, on screen when drawing.
     void frames(int count, std::initializer_list<sf::Keyboard::Key> keys = {});
     void frame(std::initializer_list<sf::Keyboard::Key> keys = {}) { frames(1, keys); }
     void frame(const input::scriptedFrame& recorded);
+    // One level frame from the queued input, as the level loop plays it.
+    void step();
     // Queues a whole recorded run, so that text boxes opened on the way read their presses from
     // it, and plays it until the level ends or the run does. Returns the level frames played.
     int playRun(const std::vector<input::scriptedFrame>& run);

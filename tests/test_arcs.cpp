@@ -55,35 +55,28 @@ TEST(Electricity, HurtsHeroesNearTheLineWhileOnAndHums) {
                   "h 150 110\nh 150 111\nh 150 61\nh 61 61\n");
     level& l = play.lvl;
     l.frameCount = 0;
-    l.draw();
+    l.stepElectricities();
     EXPECT_TRUE(l.electricities[0].playing);
     EXPECT_EQ(l.electricities[0].sound.getStatus(), sf::Sound::Playing);
     const int expected[] = {7 - 4, 7, 7 - 4, 7 - 4};
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(l.heroes[k].health, expected[k]) << k;
     l.frameCount = 5; // off
-    l.draw();
+    l.stepElectricities();
     EXPECT_FALSE(l.electricities[0].playing);
     EXPECT_EQ(l.electricities[0].sound.getStatus(), sf::Sound::Stopped);
     EXPECT_EQ(l.heroes[0].health, 3);
 }
 
-TEST(Electricity, ZigzagIsRandomButReplays) {
+TEST(Electricity, ZigzagsLeaveTheGameRandomSequenceAlone) {
     ensureWindow();
     levelHarness play;
     play.loadText("v 0 0 640 480\n");
-    std::srand(1);
-    play.lvl.draw_electricity(0, 0, 300, 200);
-    const int first = std::rand();
-    std::srand(1);
-    play.lvl.draw_electricity(0, 0, 300, 200);
-    EXPECT_EQ(std::rand(), first);
-    // End points within 5 pixels draw nothing, and so draw no random numbers.
-    std::srand(1);
-    play.lvl.draw_electricity(10, 10, 13, 12);
+    // The zigzags have a random sequence of their own: the game's is left where it was.
     std::srand(1);
     const int untouched = std::rand();
     std::srand(1);
+    play.lvl.draw_electricity(0, 0, 300, 200);
     play.lvl.draw_electricity(10, 10, 13, 12);
     EXPECT_EQ(std::rand(), untouched);
 }

@@ -1,4 +1,5 @@
 #include "level_harness.h"
+#include "shell/ressources.h"
 
 #include <gtest/gtest.h>
 
@@ -107,16 +108,17 @@ TEST(Creeper, TwoReadyCreepersExplodeOnConsecutiveFrames) {
     EXPECT_TRUE(play.lvl.creepers.empty());
 }
 
-TEST(Creeper, LitFuseBlinksAndSwellsThenRestores) {
+TEST(Creeper, LitFuseBlinksAndSwellsWithoutChangingTheCreature) {
     ensureWindow();
     creeper c(200, 100);
     c.exploding = 1;
+    const sf::Vector2f position = c.sprite.getPosition();
     for (int t : {0, 1}) {
         c.timer = t;
-        c.draw();
+        c.draw(registry().screen);
         EXPECT_EQ(c.sprite.getScale(), sf::Vector2f(1, 1));
         EXPECT_EQ(c.sprite.getColor(), sf::Color::White);
-        EXPECT_EQ(c.sprite.getPosition(), sf::Vector2f(200, 100));
+        EXPECT_EQ(c.sprite.getPosition(), position);
     }
 }
 
@@ -144,12 +146,10 @@ TEST(Cloneur, ClonesOnceWhenThePadCentreIsEightPixelsInsideAHero) {
 }
 
 TEST(Cloneur, ReadyMachineSparksSixAFrameSpentOneNone) {
-    ensureWindow();
     levelHarness play;
-    play.drawing = true;
     play.loadText("v 0 0 640 480\nh 300 300\nclone 0 0 100 0\nclone 50 0 150 0\n");
     play.lvl.cloneurs[1].active = false;
-    play.lvl.drawCloneurs();
+    play.lvl.stepCloneurSparks();
     EXPECT_EQ(play.lvl.particules.size(), 6u);
 }
 

@@ -7,14 +7,14 @@ namespace {
 
 TEST(Decor, TypesPickTheirImageAndPlacement) {
     const decor lamp(10, 20, 0);
-    EXPECT_EQ(lamp.sprite.getTexture(), &img_decorLampe);
+    EXPECT_EQ(lamp.sprite.getTexture(), &registry().img_decorLampe);
     EXPECT_EQ(lamp.sprite.getPosition(), sf::Vector2f(10, 20));
     EXPECT_EQ(lamp.sprite.getOrigin(), sf::Vector2f(0, 0));
 
     const decor pipeDown(10, 20, 8), pipeUp(10, 20, 9);
-    EXPECT_EQ(pipeDown.sprite.getTexture(), &img_pipe);
+    EXPECT_EQ(pipeDown.sprite.getTexture(), &registry().img_pipe);
     EXPECT_EQ(pipeDown.sprite.getOrigin(), sf::Vector2f(3, 0));
-    EXPECT_EQ(pipeUp.sprite.getTexture(), &img_pipe);
+    EXPECT_EQ(pipeUp.sprite.getTexture(), &registry().img_pipe);
     EXPECT_EQ(pipeUp.sprite.getOrigin(), sf::Vector2f(35, 96));
     EXPECT_FLOAT_EQ(pipeUp.sprite.getRotation(), 180);
 
@@ -26,10 +26,10 @@ TEST(Decor, TypesPickTheirImageAndPlacement) {
     const sf::IntRect r = flipped.sprite.getTextureRect();
     EXPECT_EQ(r.height, -upright.sprite.getTextureRect().height);
     EXPECT_EQ(r.top, upright.sprite.getTextureRect().height);
-    // Same place on screen, mirrored.
+    // Same place on registry().screen, mirrored.
     EXPECT_EQ(flipped.sprite.getGlobalBounds(), upright.sprite.getGlobalBounds());
 
-    EXPECT_EQ(decor(0, 0, 30).sprite.getTexture(), &img_arbreDecorsEndBack2);
+    EXPECT_EQ(decor(0, 0, 30).sprite.getTexture(), &registry().img_arbreDecorsEndBack2);
 }
 
 TEST(Decor, UnknownTypesStayButShowNothing) {
@@ -67,19 +67,19 @@ TEST(Decor, FramesDrawnByTheirVisibleCellsPaintTheWholeImage) {
     auto capture = [] {
         sf::Texture shot;
         shot.create(640, 480);
-        shot.update(screen);
+        shot.update(registry().screen);
         return shot.copyToImage();
     };
     for (const auto& c : cases) {
         decor d(c.x, c.y, c.type);
         d.sprite.move(c.shiftX, 0);
         d.sprite.setColor(sf::Color(255, 230, 200, 220));
-        screen.setView(screen.getDefaultView());
-        screen.clear(sf::Color(40, 120, 90));
-        d.draw();
+        registry().screen.setView(registry().screen.getDefaultView());
+        registry().screen.clear(sf::Color(40, 120, 90));
+        d.draw(registry().screen);
         const sf::Image cells = capture();
-        screen.clear(sf::Color(40, 120, 90));
-        screen.draw(d.sprite);
+        registry().screen.clear(sf::Color(40, 120, 90));
+        registry().screen.draw(d.sprite);
         const sf::Image whole = capture();
         int differing = 0, shown = 0;
         for (unsigned y = 0; y < 480; ++y) {

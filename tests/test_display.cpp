@@ -65,8 +65,8 @@ TEST(Window, OpensInTheMiddleOfTheDesktop) {
     display::createWindow(sf::Style::Close);
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     ASSERT_NE(desktop.width, desktop.height) << "a square screen cannot show the fault";
-    const sf::Vector2u size = screen.getSize();
-    EXPECT_EQ(screen.getPosition(),
+    const sf::Vector2u size = registry().screen.getSize();
+    EXPECT_EQ(registry().screen.getPosition(),
               sf::Vector2i((static_cast<int>(desktop.width) - static_cast<int>(size.x)) / 2,
                            (static_cast<int>(desktop.height) - static_cast<int>(size.y)) / 2));
 }

@@ -362,16 +362,16 @@ TEST(Ressources, ReloadsEveryFileAndReportsAMissingOne) {
             if (fs::exists(gameDir / folder))
                 fs::copy(gameDir / folder, scratch.path() / folder, fs::copy_options::recursive);
         initRessource();
-        ASSERT_EQ(img_coeur.getSize(), sf::Vector2u(14, 14));
+        ASSERT_EQ(registry().img_coeur.getSize(), sf::Vector2u(14, 14));
 
         // The second load goes into the same globals: the missing heart is now empty.
         fs::remove(scratch.path() / "img/img_coeur.png");
         errorCapture errors;
         initRessource();
-        EXPECT_EQ(img_coeur.getSize(), sf::Vector2u(0, 0));
+        EXPECT_EQ(registry().img_coeur.getSize(), sf::Vector2u(0, 0));
         EXPECT_NE(errors.str().find("img/img_coeur.png"), std::string::npos) << errors.str();
         for (const imageEntry& entry : imageTable()) {
-            if (entry.texture == &img_coeur)
+            if (entry.texture == &registry().img_coeur)
                 continue;
             EXPECT_GT(entry.texture->getSize().x, 0u) << entry.path;
             EXPECT_EQ(errors.str().find(entry.path), std::string::npos) << entry.path;
@@ -391,12 +391,13 @@ TEST(Ressources, SmoothingFollowsTheTableAndTheFirKeepsItsPixels) {
     fs::current_path(here);
     for (const imageEntry& entry : imageTable())
         EXPECT_EQ(entry.texture->isSmooth(), entry.smooth != smoothing::off) << entry.path;
-    ASSERT_EQ(img_sapin_pixels.getSize(), img_sapin.getSize());
+    ASSERT_EQ(registry().img_sapin_pixels.getSize(), registry().img_sapin.getSize());
     sf::Image file = load("img/img_sapin.png");
     int visible = 0;
     for (unsigned y = 0; y < file.getSize().y; ++y)
         for (unsigned x = 0; x < file.getSize().x; ++x) {
-            ASSERT_EQ(img_sapin_pixels.getPixel(x, y), file.getPixel(x, y)) << x << "," << y;
+            ASSERT_EQ(registry().img_sapin_pixels.getPixel(x, y), file.getPixel(x, y))
+                << x << "," << y;
             visible += file.getPixel(x, y).a > 10;
         }
     EXPECT_GT(visible, 120 * 180 / 4);

@@ -291,10 +291,12 @@ namespace {
 sf::Image renderedFrame(const std::string& levelText) {
     levelHarness play;
     play.loadText(levelText);
+    play.lvl.stepCamera();
+    play.lvl.stepBeams();
     play.lvl.draw();
     sf::Texture shot;
     shot.create(640, 480);
-    shot.update(screen);
+    shot.update(registry().screen);
     return shot.copyToImage();
 }
 
@@ -304,7 +306,8 @@ sf::Image renderedFrame(const std::string& levelText) {
 TEST(Beams, PaintAStripeOfFourAdditiveLines) {
     ensureWindow();
     initRessource();
-    // One screen, so world and window pixels coincide; a hero off to the side keeps the camera.
+    // One registry().screen, so world and window pixels coincide; a hero off to the side keeps the
+    // camera.
     const std::string room = "v 0 0 640 480\nh 600 400\n";
     const sf::Image without = renderedFrame(room);
     const sf::Image with = renderedFrame(room + "l 20 232 0 20 250 0 0\n");

@@ -1,4 +1,4 @@
-#include "level/check.h"
+#include "common/check.h"
 #include "level/parsing.h"
 #include "level_harness.h"
 

@@ -1,5 +1,5 @@
+#include "draw/levelDraw.h"
 #include "level_harness.h"
-#include "render/levelDraw.h"
 #include "render/opaque.h"
 #include "render/wallBatch.h"
 #include "shell/ressources.h"
@@ -18,19 +18,20 @@ TEST(Camera, EasesTowardsTheHeroWithinTheBounds) {
     play.loadText("v 0 0 4000 4000\nh 1110 1000\n");
     play.lvl.cameraX = 1000;
     play.lvl.cameraY = 1000;
+    play.lvl.stepCamera();
     play.lvl.draw();
     // One eleventh of the 110 pixels, computed in double: 1111 / 1.1 falls just short of 1010
     // and truncates, as does 1100 / 1.1.
     EXPECT_EQ(play.lvl.cameraX, 1009);
     EXPECT_EQ(play.lvl.cameraY, 999);
-    EXPECT_EQ(screen.getView().getCenter(), sf::Vector2f(1009, 999));
+    EXPECT_EQ(registry().screen.getView().getCenter(), sf::Vector2f(1009, 999));
 
     // From a camera at 0 the same pull lands exactly on 10.
     levelHarness near;
     near.loadText("v -4000 -4000 4000 4000\nh 110 0\n");
     near.lvl.cameraX = 0;
     near.lvl.cameraY = 0;
-    near.lvl.draw();
+    near.lvl.stepCamera();
     EXPECT_EQ(near.lvl.cameraX, 10);
     EXPECT_EQ(near.lvl.cameraY, 0);
 }
@@ -58,7 +59,7 @@ TEST(Camera, ClampsLowBoundFirst) {
         play.lvl.smoothCamera = false; // the camera sits on the hero's corner before clamping
         play.lvl.heroes.emplace_back(c.heroX, c.heroY);
         ++play.lvl.heroCount;
-        play.lvl.draw();
+        play.lvl.stepCamera();
         EXPECT_EQ(play.lvl.cameraX, c.cameraX) << c.name;
         EXPECT_EQ(play.lvl.cameraY, c.cameraY) << c.name;
     }
@@ -70,7 +71,7 @@ TEST(Camera, StaysWithoutHeroes) {
     play.loadText("v 0 0 4000 4000\n");
     play.lvl.cameraX = 1234;
     play.lvl.cameraY = 777;
-    play.lvl.draw();
+    play.lvl.stepCamera();
     EXPECT_EQ(play.lvl.cameraX, 1234);
     EXPECT_EQ(play.lvl.cameraY, 777);
 }
@@ -99,24 +100,25 @@ class RenderedFrame : public ::testing::Test {
     static sf::Image capture() {
         sf::Texture shot;
         shot.create(640, 480);
-        shot.update(screen);
+        shot.update(registry().screen);
         return shot.copyToImage();
     }
 };
 
 TEST_F(RenderedFrame, WallsHeroesAndHearts) {
-    const sf::Image wall1 = img_block1.copyToImage();
-    const sf::Image wall2 = img_block2.copyToImage();
-    const sf::Image heroRight = img_hero_right.copyToImage();
-    const sf::Image heart = img_coeur.copyToImage();
+    const sf::Image wall1 = registry().img_block1.copyToImage();
+    const sf::Image wall2 = registry().img_block2.copyToImage();
+    const sf::Image heroRight = registry().img_hero_right.copyToImage();
+    const sf::Image heart = registry().img_coeur.copyToImage();
     ASSERT_EQ(wall1.getSize(), sf::Vector2u(32, 32));
     ASSERT_EQ(heroRight.getSize(), sf::Vector2u(30, 30));
     ASSERT_GT(heart.getSize().x, 0u);
 
     levelHarness play;
-    // One screen; the camera rests at its centre, so world and window pixels coincide.
+    // One registry().screen; the camera rests at its centre, so world and window pixels coincide.
     play.loadText("v 0 0 640 480\nb 576 352 64 64\nh 200 386\nh 300 386\n");
     play.lvl.heroes[0].facingLeft = false;
+    play.lvl.stepCamera(); // where the game's first step puts it
     play.lvl.draw();
     const sf::Image frame = capture();
 
@@ -140,12 +142,13 @@ TEST_F(RenderedFrame, WallsHeroesAndHearts) {
         }
         EXPECT_GT(compared, 0) << what;
     };
-    // The 64 x 64 wall: img_block1 at the top of its left column, img_block2 below it.
+    // The 64 x 64 wall: registry().img_block1 at the top of its left column, registry().img_block2
+    // below it.
     expectCopy(wall1, 576, 352, sf::Color::White, "top-left tile");
     expectCopy(wall2, 576, 384, sf::Color::White, "bottom-left tile");
     // The controlled hero is untinted; the other one carries the tint.
     expectCopy(heroRight, 200, 386, sf::Color::White, "controlled hero");
-    expectCopy(img_hero_left.copyToImage(), 300, 386, colorNonSelected, "other hero");
+    expectCopy(registry().img_hero_left.copyToImage(), 300, 386, colorNonSelected, "other hero");
     // Seven hearts, 16 pixels apart, from x = 16 along y = 460.
     expectCopy(heart, 16, 460, sf::Color::White, "first heart");
     expectCopy(heart, 16 * 7, 460, sf::Color::White, "seventh heart");
@@ -158,7 +161,8 @@ TEST_F(RenderedFrame, BackgroundCoversEveryPixelWithOrWithoutViewRecord) {
         levelHarness play;
         play.loadText(text);
         // A colour the background never has: whatever the frame leaves undrawn shows it.
-        screen.clear(sf::Color::Magenta);
+        registry().screen.clear(sf::Color::Magenta);
+        play.lvl.stepCamera();
         play.lvl.draw();
         const sf::Image frame = capture();
         int undrawn = 0;
@@ -170,14 +174,15 @@ TEST_F(RenderedFrame, BackgroundCoversEveryPixelWithOrWithoutViewRecord) {
 }
 
 TEST_F(RenderedFrame, MissingBackgroundImageDrawsNothing) {
-    const sf::Texture saved = img_background;
-    img_background = sf::Texture();
+    const sf::Texture saved = registry().img_background;
+    registry().img_background = sf::Texture();
     levelHarness play;
     play.loadText("v 0 0 640 480\n");
-    screen.clear(sf::Color::Magenta);
+    registry().screen.clear(sf::Color::Magenta);
+    play.lvl.stepCamera();
     play.lvl.draw();
     const sf::Image frame = capture();
-    img_background = saved;
+    registry().img_background = saved;
     for (const sf::Vector2u at :
          {sf::Vector2u(0, 0), sf::Vector2u(320, 240), sf::Vector2u(639, 479)})
         EXPECT_EQ(frame.getPixel(at.x, at.y), sf::Color::Magenta) << at.x << "," << at.y;
@@ -185,18 +190,21 @@ TEST_F(RenderedFrame, MissingBackgroundImageDrawsNothing) {
 
 // Overlapping walls cover each other in file order, whatever images they use.
 TEST_F(RenderedFrame, LaterWallCoversEarlierOne) {
-    const sf::Image first = img_block1.copyToImage(), second = img_block2.copyToImage();
+    const sf::Image first = registry().img_block1.copyToImage(),
+                    second = registry().img_block2.copyToImage();
     struct Case {
         const char* text;
         const sf::Image* expected; // at the tile (32, 0)
     } cases[] = {
-        // The long wall's second tile is img_block2; the small wall is img_block1.
+        // The long wall's second tile is registry().img_block2; the small wall is
+        // registry().img_block1.
         {"v 0 0 640 480\nh 600 400\nb 0 0 64 32\nb 32 0 32 32\n", &first},
         {"v 0 0 640 480\nh 600 400\nb 32 0 32 32\nb 0 0 64 32\n", &second},
     };
     for (const Case& c : cases) {
         levelHarness play;
         play.loadText(c.text);
+        play.lvl.stepCamera();
         play.lvl.draw();
         const sf::Image frame = capture();
         // Where the two images differ, the frame must match the expected one exactly (the wall
@@ -221,7 +229,8 @@ TEST_F(RenderedFrame, LaterWallCoversEarlierOne) {
 TEST_F(RenderedFrame, ArrowsInOneDrawPaintWhatOneByOneDrawingPaints) {
     levelHarness play;
     play.loadText("v 0 0 640 480\nh 600 400\n");
-    play.lvl.drawCamera();
+    play.lvl.stepCamera();
+    play.lvl.drawCamera(registry().screen);
     const struct {
         float x, y, speedX, speedY;
         int alpha;
@@ -232,16 +241,16 @@ TEST_F(RenderedFrame, ArrowsInOneDrawPaintWhatOneByOneDrawingPaints) {
         play.lvl.arrows.back().sprite.setColor(sf::Color(255, 255, 255, s.alpha));
     }
     auto paint = [&](const std::function<void()>& draw) {
-        screen.clear(sf::Color(60, 90, 120));
+        registry().screen.clear(sf::Color(60, 90, 120));
         draw();
         return capture();
     };
-    const sf::Image batched = paint([&] { play.lvl.drawCreaturesAndArrows(); });
+    const sf::Image batched = paint([&] { play.lvl.drawCreaturesAndArrows(registry().screen); });
     const sf::Image oneByOne = paint([&] {
         for (arrow& a : play.lvl.arrows) {
             a.sprite.setPosition(a.x, a.y);
-            screen.draw(a.sprite);
-            screen.draw(a.sprite);
+            registry().screen.draw(a.sprite);
+            registry().screen.draw(a.sprite);
         }
     });
     EXPECT_EQ(differingPixels(batched, oneByOne), 0);
@@ -255,7 +264,7 @@ TEST_F(RenderedFrame, BackgroundPaintsWhatTilesDrawnOneByOnePaint) {
     translucent.create(24, 24, sf::Color(200, 40, 90, 255));
     for (unsigned i = 0; i < 24; ++i)
         translucent.setPixel(i, (i * 7) % 24, sf::Color(10, 220, 30, 100));
-    const sf::Texture saved = img_background;
+    const sf::Texture saved = registry().img_background;
     const struct {
         const char* text;
         bool translucentTile;
@@ -264,31 +273,32 @@ TEST_F(RenderedFrame, BackgroundPaintsWhatTilesDrawnOneByOnePaint) {
                  {"v 0 0 4000 4000\nh 1700 500\nspecial 1\nspecial 1\n", false}};
     for (const auto& c : cases) {
         if (c.translucentTile)
-            img_background.loadFromImage(translucent);
+            registry().img_background.loadFromImage(translucent);
         levelHarness play;
         play.loadText(c.text);
-        play.lvl.drawCamera();
+        play.lvl.stepCamera();
+        play.lvl.drawCamera(registry().screen);
         const sf::Color under(60, 90, 120);
-        screen.clear(under);
-        play.lvl.drawBackground();
+        registry().screen.clear(under);
+        play.lvl.drawBackground(registry().screen);
         const sf::Image frame = capture();
 
         const int layers = std::max(1, play.lvl.treeBackgrounds());
-        const sf::Texture& tile =
-            play.lvl.treeBackgrounds() > 0 ? img_arbre_texture : img_background;
+        const sf::Texture& tile = play.lvl.treeBackgrounds() > 0 ? registry().img_arbre_texture
+                                                                 : registry().img_background;
         const int period = play.lvl.treeBackgrounds() > 0 ? 340 : 24;
         const int cx = play.lvl.cameraX, cy = play.lvl.cameraY;
-        screen.clear(under);
+        registry().screen.clear(under);
         sf::Sprite one(tile);
         for (int layer = 0; layer < layers; ++layer)
             for (long long x = backgroundFirstTile(cx, period, 320); x <= cx + 319; x += period)
                 for (long long y = backgroundFirstTile(cy, period, 240); y <= cy + 239;
                      y += period) {
                     one.setPosition(static_cast<float>(x), static_cast<float>(y));
-                    screen.draw(one);
+                    registry().screen.draw(one);
                 }
         const sf::Image oneByOne = capture();
-        img_background = saved;
+        registry().img_background = saved;
         EXPECT_EQ(differingPixels(frame, oneByOne), 0) << c.text << c.translucentTile;
         EXPECT_NE(frame.getPixel(320, 240), under) << c.text;
     }
@@ -303,27 +313,28 @@ TEST_F(RenderedFrame, WallsHideOnlyBackgroundTheyCover) {
         "v 0 0 4000 4000\nh 900 900\n"
         "b 544 640 128 96\nb 700 700 32 32\nb 750 704 64 64\nb 880 750 64 64\nb 800 800 40 40\n"
         "b 1184 1088 96 64\nb 608 1024 192 32\n");
-    play.lvl.drawCamera();
+    play.lvl.stepCamera();
+    play.lvl.drawCamera(registry().screen);
     const sf::Color under(255, 0, 255);
     const int cx = play.lvl.cameraX, cy = play.lvl.cameraY;
     ASSERT_NE((cx - 320) % 32, 0);
 
-    screen.clear(under);
-    play.lvl.drawBackground();
+    registry().screen.clear(under);
+    play.lvl.drawBackground(registry().screen);
     // Under the wall on the grid nothing was painted; beside it, the background was.
     EXPECT_EQ(capture().getPixel(600 - (cx - 320), 700 - (cy - 240)), under);
     EXPECT_NE(capture().getPixel(40, 300), under);
-    play.lvl.drawBlocks();
+    play.lvl.drawBlocks(registry().screen);
     const sf::Image frame = capture();
 
-    screen.clear(under);
-    sf::Sprite one(img_background);
+    registry().screen.clear(under);
+    sf::Sprite one(registry().img_background);
     for (long long x = backgroundFirstTile(cx, 24, 320); x <= cx + 319; x += 24)
         for (long long y = backgroundFirstTile(cy, 24, 240); y <= cy + 239; y += 24) {
             one.setPosition(static_cast<float>(x), static_cast<float>(y));
-            screen.draw(one);
+            registry().screen.draw(one);
         }
-    play.lvl.drawBlocks();
+    play.lvl.drawBlocks(registry().screen);
     EXPECT_EQ(differingPixels(frame, capture()), 0);
 }
 
@@ -337,15 +348,16 @@ TEST_F(RenderedFrame, WallBatchPaintsWhatSpritesOneByOnePaint) {
     seeThrough.create(32, 32, sf::Color(200, 40, 90, 120));
     seeThrough.setPixel(5, 7, sf::Color(10, 250, 30, 0));
     ASSERT_TRUE(translucent.loadFromImage(seeThrough));
-    ASSERT_TRUE(isOpaque(img_block1) && isOpaque(img_block2) && isOpaque(img_block3));
+    ASSERT_TRUE(isOpaque(registry().img_block1) && isOpaque(registry().img_block2) &&
+                isOpaque(registry().img_block3));
     struct wall {
         const sf::Texture* image;
         sf::Vector2f position, scale;
     };
-    const std::vector<wall> opaque{{&img_block1, {10, 20}, {1, 1}},
-                                   {&img_block2, {30, 30}, {2.5f, 1}},
-                                   {&img_block3, {100.5f, 60}, {1, 3}},
-                                   {&img_block1, {40, 50}, {1, 1}}};
+    const std::vector<wall> opaque{{&registry().img_block1, {10, 20}, {1, 1}},
+                                   {&registry().img_block2, {30, 30}, {2.5f, 1}},
+                                   {&registry().img_block3, {100.5f, 60}, {1, 3}},
+                                   {&registry().img_block1, {40, 50}, {1, 1}}};
     std::vector<wall> mixed = opaque;
     mixed.insert(mixed.begin() + 2, {&translucent, {20, 40}, {2, 2}});
     for (const std::vector<wall>* walls :
@@ -359,22 +371,22 @@ TEST_F(RenderedFrame, WallBatchPaintsWhatSpritesOneByOnePaint) {
                 noise.setPixel(x, y, sf::Color(x * 7 % 256, y * 13 % 256, (x + y) * 5 % 256));
         static sf::Texture under;
         ASSERT_TRUE(under.loadFromImage(noise));
-        screen.setView(screen.getDefaultView());
-        screen.clear();
-        screen.draw(sf::Sprite(under));
+        registry().screen.setView(registry().screen.getDefaultView());
+        registry().screen.clear();
+        registry().screen.draw(sf::Sprite(under));
         wallBatch batch;
         for (const wall& w : *walls)
             batch.add(*w.image, w.position, w.scale);
-        batch.draw(screen);
+        batch.draw(registry().screen);
         const sf::Image batched = capture();
 
-        screen.clear();
-        screen.draw(sf::Sprite(under));
+        registry().screen.clear();
+        registry().screen.draw(sf::Sprite(under));
         for (const wall& w : *walls) {
             sf::Sprite one(*w.image);
             one.setPosition(w.position);
             one.setScale(w.scale);
-            screen.draw(one);
+            registry().screen.draw(one);
         }
         EXPECT_EQ(differingPixels(batched, capture()), 0) << walls->size() << " walls";
     }
@@ -382,12 +394,13 @@ TEST_F(RenderedFrame, WallBatchPaintsWhatSpritesOneByOnePaint) {
 
 // Far into a wall of 10,000 x 10,000 tiles, the tiles in view follow the wall's pattern.
 TEST_F(RenderedFrame, HugeWallShowsItsTilesInView) {
-    const sf::Image images[] = {img_block1.copyToImage(), img_block2.copyToImage(),
-                                img_block3.copyToImage(), img_block3.copyToImage()};
+    const sf::Image images[] = {
+        registry().img_block1.copyToImage(), registry().img_block2.copyToImage(),
+        registry().img_block3.copyToImage(), registry().img_block3.copyToImage()};
     levelHarness play;
     play.loadText("v 0 0 320000 320000\nb 0 0 320000 320000\n");
-    play.lvl.view.setCenter(100016, 100000); // window (0, 0) is world (99696, 99760)
-    screen.setView(play.lvl.view);
+    play.lvl.cameraX = 100016; // window (0, 0) is world (99696, 99760)
+    play.lvl.cameraY = 100000;
     play.lvl.draw();
     const sf::Image frame = capture();
     for (int row = 3118; row < 3122; ++row) {

@@ -73,7 +73,7 @@ TEST(ScriptedInput, OneFramePerDrainedEventQueue) {
 class LevelLoop : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!screen.isOpen())
+        if (!registry().screen.isOpen())
             createWindow(sf::Style::Close);
     }
     backgroundMusic music;
@@ -102,7 +102,8 @@ TEST_F(LevelLoop, RestartReplaysTheLevelAndEscapeQuits) {
     EXPECT_EQ(stored, 0);
     EXPECT_EQ(script.source.remaining(), 0u);
     // The window is back on its default view for whatever comes next.
-    EXPECT_EQ(screen.getView().getCenter(), screen.getDefaultView().getCenter());
+    EXPECT_EQ(registry().screen.getView().getCenter(),
+              registry().screen.getDefaultView().getCenter());
 }
 
 TEST_F(LevelLoop, IndexBeyondTheListPlaysNothing) {

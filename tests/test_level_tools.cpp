@@ -1,7 +1,7 @@
-#include "level/run.h"
+#include "common/levelPlay.h"
+#include "common/levelShot.h"
+#include "common/run.h"
 #include "level_harness.h"
-#include "render/levelShot.h"
-#include "shell/levelPlay.h"
 #include "shell/ressources.h"
 
 #include <gtest/gtest.h>
@@ -123,8 +123,9 @@ TEST(LevelShot, DrawsTheWholeLevelWithTheGameDrawing) {
     const sf::Image whole = drawWholeLevel(play.lvl);
     ASSERT_EQ(whole.getSize(), sf::Vector2u(1500, 700));
     for (const sf::Vector2u at : {sf::Vector2u(4, 5), sf::Vector2u(20, 27), sf::Vector2u(31, 0)})
-        EXPECT_EQ(whole.getPixel(1400 + at.x, 600 + at.y), texel(img_block1, at.x, at.y));
-    EXPECT_EQ(whole.getPixel(115, 115), texel(img_hero_left, 15, 15));
+        EXPECT_EQ(whole.getPixel(1400 + at.x, 600 + at.y),
+                  texel(registry().img_block1, at.x, at.y));
+    EXPECT_EQ(whole.getPixel(115, 115), texel(registry().img_hero_left, 15, 15));
     EXPECT_EQ(play.lvl.cameraX, 400);
     EXPECT_EQ(play.lvl.cameraY, 300);
     EXPECT_FALSE(play.lvl.fixedCamera);

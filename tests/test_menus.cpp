@@ -31,7 +31,7 @@ sf::Event space() {
 class Menus : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!screen.isOpen())
+        if (!registry().screen.isOpen())
             createWindow(sf::Style::Close);
         savedTexts = textMap;
     }

@@ -72,16 +72,16 @@ TEST_F(Particles, EachKindHasItsImageOriginScaleAndBlending) {
         sf::Vector2f origin, scale;
         bool additive;
     } rows[] = {
-        {risingLight, &img_particule_p, {16, 4}, {1, 1}, true},
-        {wind, &img_particule_line, {0, 0}, {0.3f, 5}, false},
-        {dust, &img_particule_pixel, {1, 1}, {1, 1}, false},
-        {ghost, &img_hero_left, {0, 0}, {1, 1}, false},
-        {arrowTrail, &img_particule_arrow, {3, 3}, {1, 1}, false},
-        {debris, &img_particule_explosion, {16, 16}, {2, 2}, true},
-        {cloneSpark, &img_particule_etincelles, {3, 3}, {2, 2}, true},
-        {glassSpark, &img_particule_etincelles, {3, 3}, {2, 2}, true},
-        {burnSpark, &img_particule_etincelles, {3, 3}, {1, 1}, true},
-        {flame, &img_particule_fire, {8, 8}, {2, 2}, true},
+        {risingLight, &registry().img_particule_p, {16, 4}, {1, 1}, true},
+        {wind, &registry().img_particule_line, {0, 0}, {0.3f, 5}, false},
+        {dust, &registry().img_particule_pixel, {1, 1}, {1, 1}, false},
+        {ghost, &registry().img_hero_left, {0, 0}, {1, 1}, false},
+        {arrowTrail, &registry().img_particule_arrow, {3, 3}, {1, 1}, false},
+        {debris, &registry().img_particule_explosion, {16, 16}, {2, 2}, true},
+        {cloneSpark, &registry().img_particule_etincelles, {3, 3}, {2, 2}, true},
+        {glassSpark, &registry().img_particule_etincelles, {3, 3}, {2, 2}, true},
+        {burnSpark, &registry().img_particule_etincelles, {3, 3}, {1, 1}, true},
+        {flame, &registry().img_particule_fire, {8, 8}, {2, 2}, true},
     };
     for (const row& r : rows) {
         const particule p = r.k.make();
@@ -291,7 +291,7 @@ TEST_F(Particles, SparkBetweenEqualPointsStaysStillAndDrawsItsJitter) {
 
 TEST_F(Particles, AnglesTurnCounterClockwiseOnScreen) {
     // A spark flying right (no jitter) points right: its image points up, so it turns a quarter
-    // clockwise on screen.
+    // clockwise on registry().screen.
     const unsigned seed =
         seedWhere([](const std::vector<int>& v) { return v[0] % 4 == 1 && v[1] % 4 == 1; }, 2);
     std::srand(seed);

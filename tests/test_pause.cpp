@@ -11,7 +11,7 @@ namespace {
 class Pause : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!screen.isOpen())
+        if (!registry().screen.isOpen())
             createWindow(sf::Style::Close);
         // The hero falls onto the exit in its first twenty-odd frames.
         dir.write("lvl/fall", "v 0 0 640 480\nb 0 440 640 40\nh 300 100\ne 0 400 640 40\n");

@@ -271,7 +271,7 @@ TEST(SoundRegistry, LoadsAndPlaysEveryBuffer) {
         EXPECT_EQ(entry.buffer->getSampleCount(), file.samples.size()) << entry.path;
         EXPECT_EQ(entry.buffer->getChannelCount(), 1u) << entry.path;
         sf::Sound sound(*entry.buffer);
-        sound.setLoop(entry.buffer == &SB_electricity);
+        sound.setLoop(entry.buffer == &registry().SB_electricity);
         sound.play();
         EXPECT_EQ(sound.getStatus(), sf::Sound::Playing) << entry.path;
     }
@@ -285,7 +285,7 @@ TEST(SoundRegistry, MissingSoundLeavesOnlyThatBufferEmpty) {
     {
         scratchDir scratch;
         for (const soundEntry& entry : soundTable())
-            if (entry.buffer != &SB_boss[2])
+            if (entry.buffer != &registry().SB_boss[2])
                 scratch.write(entry.path,
                               readFile(std::string(LUMENHALL_GAME_DIR) + "/" + entry.path));
         std::streambuf* previousErr = sf::err().rdbuf(errors.rdbuf());
@@ -294,7 +294,7 @@ TEST(SoundRegistry, MissingSoundLeavesOnlyThatBufferEmpty) {
     }
     EXPECT_NE(errors.str().find("bossSound3.ogg"), std::string::npos);
     for (const soundEntry& entry : soundTable()) {
-        if (entry.buffer == &SB_boss[2])
+        if (entry.buffer == &registry().SB_boss[2])
             EXPECT_EQ(entry.buffer->getSampleCount(), 0u);
         else
             EXPECT_GT(entry.buffer->getSampleCount(), 0u) << entry.path;

@@ -19,8 +19,8 @@ class watchingSource : public input::scriptedSource {
             offsets.push_back(ydecal);
             if (captureAt == static_cast<int>(offsets.size())) {
                 sf::Texture t;
-                t.create(screen.getSize().x, screen.getSize().y);
-                t.update(screen);
+                t.create(registry().screen.getSize().x, registry().screen.getSize().y);
+                t.update(registry().screen);
                 shot = t.copyToImage();
             }
         }
@@ -60,13 +60,14 @@ int framesToClose(int type, const std::vector<input::scriptedFrame>& script,
     const std::size_t queued = source.remaining();
     installed use(source);
     textpopup box(type);
-    box.draw(screen);
+    box.draw(registry().screen);
     return static_cast<int>(queued - source.remaining());
 }
 
 TEST(TextBox, PagesTurnOnlyOnPressesFromTheEleventhFrame) {
     const sf::Event space = input::keyPressed(sf::Keyboard::Space);
-    const sf::Event other = input::keyPressed(sf::Keyboard::Escape);
+    const sf::Event other = input::keyPressed(sf::Keyboard::Left);
+    const sf::Event escape = input::keyPressed(sf::Keyboard::Escape);
     const sf::Event click = input::mouseButtonPressed(10, 10);
     const sf::Event close = input::closed();
     auto repeat = [](int n, const input::scriptedFrame& f) {
@@ -89,8 +90,10 @@ TEST(TextBox, PagesTurnOnlyOnPressesFromTheEleventhFrame) {
         {"clicks turn pages too", 1, join({drain}, repeat(30, eventsFrame({click}))), 23},
         {"Space held without a press", 1,
          join({drain}, repeat(40, eventsFrame({}, {sf::Keyboard::Space}))), 1 + 41 + 11},
-        {"close requests and other keys are dropped", 1,
-         join({drain}, repeat(20, eventsFrame({close, other}))), 1 + 21 + 11},
+        {"other keys are dropped", 1, join({drain}, repeat(20, eventsFrame({other}))), 1 + 21 + 11},
+        // The player may always leave: the level ends as on a close request in play.
+        {"a close request leaves at once", 1, join({drain}, {eventsFrame({close})}), 2},
+        {"Escape leaves at once", 1, join({drain}, {eventsFrame({other, escape})}), 2},
         {"presses in the first ten frames only", 1,
          join(join({drain}, repeat(10, eventsFrame({space}))), repeat(5, eventsFrame({}))),
          1 + 16 + 11},
@@ -134,17 +137,17 @@ TEST(TextBox, AtRestIsAWhiteRoundedBoxWithADarkBorderUnderTheView) {
     } cases[] = {{{320, 240}}, {{1000, 700}}};
     for (const Case& c : cases) {
         sf::View view(c.centre, sf::Vector2f(640, 480));
-        screen.setView(view);
-        screen.clear(ground);
+        registry().screen.setView(view);
+        registry().screen.clear(ground);
         textpopup box(3);
         box.pages = {{L"", L"Wg"}}; // an empty line still takes its 40 pixels
         ydecal = 100;
-        box.drawAux(screen, 0);
+        box.drawAux(registry().screen, 0);
         sf::Texture t;
         t.create(640, 480);
-        t.update(screen);
+        t.update(registry().screen);
         const sf::Image shot = t.copyToImage();
-        screen.setView(screen.getDefaultView());
+        registry().screen.setView(registry().screen.getDefaultView());
         // Window pixels: the box spans x 128 to 512, its top edge rests at y 196.
         EXPECT_EQ(shot.getPixel(300, 166), ground) << c.centre.x;
         EXPECT_TRUE(dark(shot.getPixel(300, 176))) << c.centre.x;
@@ -179,10 +182,9 @@ TEST(TextBox, StillPictureIsTheFrameBeingDrawn) {
         watch.push(eventsFrame({input::keyPressed(sf::Keyboard::Space)}));
     installed use(watch);
     // Whatever the last display left behind must not show under the box.
-    screen.display();
-    screen.clear(sf::Color::Magenta);
-    play.lvl.step();
-    play.lvl.draw();
+    registry().screen.display();
+    registry().screen.clear(sf::Color::Magenta);
+    play.step();
     EXPECT_TRUE(play.lvl.textpopups.empty()) << "shown once, then removed";
     ASSERT_EQ(watch.shot.getSize(), sf::Vector2u(640, 480));
     // The floor of this frame along the bottom, the backdrop in the top corner.
@@ -203,12 +205,9 @@ TEST(TextBox, ThePressThatClosesItDoesNotSwitchHeroes) {
     play.script.idle(11);
     play.script.hold({sf::Keyboard::Space}, 1, {input::keyPressed(sf::Keyboard::Space)});
     play.script.hold({sf::Keyboard::Space}, 3);
-    play.lvl.step();
-    play.lvl.draw();
-    while (play.script.source.remaining() > 0) {
-        play.lvl.step();
-        play.lvl.draw();
-    }
+    play.step();
+    while (play.script.source.remaining() > 0)
+        play.step();
     EXPECT_EQ(play.lvl.currentHero, 0);
     EXPECT_EQ(play.lvl.textpopups.size(), 1u) << "the box out of reach stays";
 }

@@ -18,6 +18,7 @@
 
 #include <SFML/System/Clock.hpp>
 
+#include <iostream>
 #include <optional>
 
 namespace {
@@ -42,7 +43,8 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
             for (;;) {
                 music.step();
                 current.step();
-                current.draw();
+                current.draw(registry().screen);
+                openTextpopups(current, &registry().screen);
                 if (!input::hasFocus() && !waitForFocus(current, music))
                     current.quit = true;
                 display::show();
@@ -75,6 +77,12 @@ int runGame() {
     const gameFolders folders = platform::findFolders();
     useFolders(folders);
     prepareSaveFolder(folders);
+    // Every picture needs the display: without one, say so plainly instead of failing deep in
+    // the media library.
+    if (!platform::hasDisplay()) {
+        std::cerr << "Lumenhall needs a graphical display." << std::endl;
+        return 1;
+    }
     for (;;) {
         initRessource();
         backgroundMusic music;

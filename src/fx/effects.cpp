@@ -31,9 +31,10 @@ sf::Color ember(float life) {
     return sf::Color(255, channel(life), channel(life * 0.5f), channel(life));
 }
 
-particule make(particule::stepFn step, const sf::Texture& image, float originX, float originY) {
+particule make(particule::stepFn step, sf::Texture ressources::*image, float originX,
+               float originY) {
     particule p(step);
-    p.sprite.setTexture(image, true);
+    useImage(p.sprite, image);
     p.sprite.setOrigin(originX, originY);
     return p;
 }
@@ -122,7 +123,7 @@ void aim(particule& p, int x1, int y1, int x2, int y2, float speed, int spread) 
 } // namespace
 
 particule accParticule(int x, int y, float speedX, int frames) {
-    particule p = make(accParticuleStep, img_particule_p, 16, 4);
+    particule p = make(accParticuleStep, &ressources::img_particule_p, 16, 4);
     p.sprite.setColor(sf::Color(255, 255, 255, risingLightAlpha));
     p.blend = sf::BlendAdd;
     p.sprite.setPosition(x, y);
@@ -145,7 +146,7 @@ bool accParticuleStep(particule* p) {
 }
 
 particule particuleWind(int x, int y) {
-    particule p = make(particuleWindStep, img_particule_line, 0, 0);
+    particule p = make(particuleWindStep, &ressources::img_particule_line, 0, 0);
     p.sprite.setScale(0.3f, 5.f);
     p.sprite.setPosition(x, y);
     p.life = windLife;
@@ -167,7 +168,7 @@ bool particuleWindStep(particule* p) {
 }
 
 particule arbreBossParticule(int x, int y, sf::Color colour) {
-    particule p = make(arbreBossParticuleStep, img_particule_pixel, 1, 1);
+    particule p = make(arbreBossParticuleStep, &ressources::img_particule_pixel, 1, 1);
     p.sprite.setColor(colour);
     p.sprite.setPosition(x, y);
     p.life = dustLife;
@@ -193,7 +194,7 @@ bool arbreBossParticuleStep(particule* p) {
 }
 
 particule particuleDead(int x, int y) {
-    particule p = make(particuleDeadStep, img_hero_left, 0, 0);
+    particule p = make(particuleDeadStep, &ressources::img_hero_left, 0, 0);
     p.sprite.setPosition(x, y);
     p.life = ghostLife;
     p.x = x;
@@ -215,7 +216,7 @@ bool particuleDeadStep(particule* p) {
 }
 
 particule particuleArrow(int x, int y) {
-    particule p = make(particuleArrowStep, img_particule_arrow, 3, 3);
+    particule p = make(particuleArrowStep, &ressources::img_particule_arrow, 3, 3);
     p.sprite.setPosition(x, y);
     p.life = arrowTrailLife;
     p.speedX = jitter(10) / 3.f;
@@ -236,7 +237,7 @@ bool particuleArrowStep(particule* p) {
 }
 
 particule particuleCreeperExplosion(int x, int y) {
-    particule p = make(particuleCreeperExplosionStep, img_particule_explosion, 16, 16);
+    particule p = make(particuleCreeperExplosionStep, &ressources::img_particule_explosion, 16, 16);
     p.sprite.setScale(2, 2);
     p.blend = sf::BlendAdd;
     p.sprite.setPosition(x, y + debrisDrop);
@@ -260,7 +261,7 @@ bool particuleCreeperExplosionStep(particule* p) {
 }
 
 particule particuleCloneur(int x, int y) {
-    particule p = make(particuleCloneurStep, img_particule_etincelles, 3, 3);
+    particule p = make(particuleCloneurStep, &ressources::img_particule_etincelles, 3, 3);
     p.sprite.setScale(2, 2);
     p.blend = sf::BlendAdd;
     p.sprite.setPosition(x, y - cloneSparkLift);
@@ -282,7 +283,7 @@ bool particuleCloneurStep(particule* p) {
 }
 
 particule particuleLaserOnGlass(int x1, int y1, int x2, int y2) {
-    particule p = make(particuleLaserOnGlassStep, img_particule_etincelles, 3, 3);
+    particule p = make(particuleLaserOnGlassStep, &ressources::img_particule_etincelles, 3, 3);
     p.sprite.setScale(2, 2);
     p.blend = sf::BlendAdd;
     p.sprite.setPosition(x1, y1);
@@ -301,7 +302,7 @@ bool particuleLaserOnGlassStep(particule* p) {
 }
 
 particule particuleLaserOnHero(int x1, int y1, int x2, int y2) {
-    particule p = make(particuleLaserOnHeroStep, img_particule_etincelles, 3, 3);
+    particule p = make(particuleLaserOnHeroStep, &ressources::img_particule_etincelles, 3, 3);
     p.blend = sf::BlendAdd;
     p.sprite.setPosition(x1, y1);
     aim(p, x1, y1, x2, y2, burnSparkSpeed, 4);
@@ -321,7 +322,7 @@ bool particuleLaserOnHeroStep(particule* p) {
 }
 
 particule fireParticule(int x, int y) {
-    particule p = make(fireParticuleStep, img_particule_fire, 8, 8);
+    particule p = make(fireParticuleStep, &ressources::img_particule_fire, 8, 8);
     p.sprite.setScale(2, 2);
     p.blend = sf::BlendAdd;
     p.sprite.setPosition(x, y);

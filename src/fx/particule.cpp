@@ -2,13 +2,8 @@
 
 #include "render/litArea.h"
 #include "render/shapes.h"
-#include "shell/ressources.h"
 
 #include <SFML/Graphics/Texture.hpp>
-
-void particule::draw() const {
-    draw(screen);
-}
 
 void particule::draw(sf::RenderTarget& target) const {
     target.draw(sprite, sf::RenderStates(blend));

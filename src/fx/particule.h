@@ -29,7 +29,6 @@ class particule {
     // Advances one frame; true means remove it now, before it is drawn again. A particle without
     // a step function is finished at once.
     bool step() { return stepFunction == nullptr || stepFunction(this); }
-    void draw() const;
     void draw(sf::RenderTarget& target) const;
 };
 

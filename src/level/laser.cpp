@@ -27,8 +27,21 @@ constexpr double meltPerFrame = 0.2; // glass lost from the top while under fire
 constexpr float moltenExtent = 3;    // glass this thin is gone
 // Beams that end near two mirrors split at every bounce; this caps one turret's trace per frame.
 constexpr int callsPerTrace = 64;
+// Segments of a turret's beam, reflections included.
+constexpr int beamDepth = 10;
 
 } // namespace
+
+void level::stepBeams() {
+    turretBeams.resize(laserTurrets.size());
+    for (std::size_t i = 0; i < laserTurrets.size(); ++i) {
+        laserTurret& t = laserTurrets[i];
+        laser(t.x, t.y, t.angle, beamDepth);
+        turretBeams[i].assign(beamVertices.begin(), beamVertices.end());
+        t.beamAngle = t.angle;
+        t.updateAngle();
+    }
+}
 
 void level::laser(int x, int y, int angle, int depth) {
     beamVertices.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fx/particule.h"
+#include "level/wallGrid.h"
 #include "objects/accelerateur.h"
 #include "objects/arrow.h"
 #include "objects/arrowLauncher.h"
@@ -26,9 +27,10 @@
 #include "objects/staticMiroir.h"
 #include "objects/teleporter.h"
 #include "objects/textpopup.h"
-#include "render/wallGrid.h"
 
 #include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 #include <SFML/Graphics/View.hpp>
@@ -81,7 +83,7 @@ class level {
     std::vector<hero> heroes;
     int currentHero = 0; // index into heroes of the hero under control
     int heroCount = 0;   // live heroes; moves with heroes
-    int cameraX = 0;     // camera centre, world pixels
+    int cameraX = 0;     // camera centre, world pixels; moved by the step
     int cameraY = 0;
     bool smoothCamera = true;    // eases towards the hero; teleporters switch it off
     bool fixedCamera = false;    // the level tools place the camera themselves and want no hearts
@@ -95,14 +97,21 @@ class level {
     int viewBottom = 0;
     std::vector<sf::Vertex> beamVertices; // triangles of the last traced beam, drawn additively
     int laserCalls = 0;                   // beam segments of the last trace
+    // Each turret's beam of this frame, by turret, as the step traced it.
+    std::vector<std::vector<sf::Vertex>> turretBeams;
     wallGrid wallCells; // where the walls lie, so drawing visits only those in view
-    // Text boxes asked for by the scripted sequences, by type. The drawing pass opens them at the
-    // box layer, so that the still picture under them is the frame being drawn.
+    // Text boxes asked for by the scripted sequences, by type; the step opens them.
     std::vector<int> textpopupRequests;
+    // Boxes the step opened this frame, in order. The loop that owns the window shows each over
+    // the frame just drawn, then takes it out (openTextpopups).
+    std::list<textpopup> openingTextpopups;
 
     void loadFromFile(std::string path);
     void step();
-    void draw();
+    // Paints the frame as the step left it; changes nothing. Without a target it paints the
+    // window.
+    void draw(sf::RenderTarget& target) const;
+    void draw() const;
     // Traces one turret's beam from (x, y), reflections included, into beamVertices; hurts the
     // heroes and melts the glass where it ends. `depth` counts the segments still allowed.
     void laser(int x, int y, int angle, int depth);
@@ -137,6 +146,12 @@ class level {
     void stepExit();
     void stepSounds();
     void stepParticules();
+    void stepCamera();
+    void stepBeams();
+    void stepEnding();
+    void stepCloneurSparks();
+    void stepElectricities();
+    void stepTextpopups();
     void traceBeam(int x, int y, int angle, int depth);
 
     // The phases of the creatures, hazards and triggers (level/mechanisms.cpp).
@@ -150,32 +165,38 @@ class level {
     void stepArrows();
     void stepPincettes();
     void stepBoutons();
+    // Starts a one-shot sound, newest first in `sounds`.
+    void playSound(const sf::SoundBuffer& buffer);
     // Fires launcher `index` (its position in arrowLaunchers); out of range fires nothing.
     void fireLauncher(int index);
 
-    // The layers of draw(), in order.
-    void drawCamera();
-    void drawBackground();
-    void drawUncoveredBackground(const sf::Sprite& tiles);
-    void drawBlocks();
-    void drawLaserTurrets();
-    void drawInvisibleBlocks();
-    void drawMovers();
-    void drawHeroes();
-    void drawParticules();
-    void drawHearts();
+    // The layers of draw(), in order (draw/).
+    void drawCamera(sf::RenderTarget& target) const;
+    void drawBackground(sf::RenderTarget& target) const;
+    void drawUncoveredBackground(sf::RenderTarget& target, const sf::Sprite& tiles) const;
+    void drawBackDecors(sf::RenderTarget& target) const;
+    void drawFinalBackdrops(sf::RenderTarget& target) const;
+    void drawLaserTurrets(sf::RenderTarget& target) const;
+    void drawBlocks(sf::RenderTarget& target) const;
+    void drawInvisibleBlocks(sf::RenderTarget& target) const;
+    void drawMovers(sf::RenderTarget& target) const;
+    void drawPics(sf::RenderTarget& target) const;
+    void drawScenery(sf::RenderTarget& target) const;
+    void drawBoutons(sf::RenderTarget& target) const;
+    void drawHeroes(sf::RenderTarget& target) const;
+    void drawCreaturesAndArrows(sf::RenderTarget& target) const;
+    void drawCloneurs(sf::RenderTarget& target) const;
+    void drawParticules(sf::RenderTarget& target) const;
+    void drawElectricities(sf::RenderTarget& target) const;
+    void drawPincettes(sf::RenderTarget& target) const;
+    void drawFrontDecors(sf::RenderTarget& target) const;
+    void drawHearts(sf::RenderTarget& target) const;
+    void drawEnding(sf::RenderTarget& target, const special& s) const;
+    // One random zigzag of an arc; its glow and core go to the frame's arc batch. Its randomness
+    // is the drawing's own, started afresh from the frame count for each frame, so that drawing a
+    // frame twice paints it alike and the game's random sequence is left alone.
+    void draw_electricity(int ax, int ay, int bx, int by) const;
 
-    // The layers of the creatures, hazards and decorations (render/mechanismsDraw.cpp).
-    void drawBackDecors();
-    void drawPics();
-    void drawBoutons();
-    void drawCreaturesAndArrows();
-    void drawCloneurs();
-    void drawElectricities();
-    void drawPincettes();
-    void drawFrontDecors();
-    // One random zigzag of an arc; its glow and core go to the frame's arc batch.
-    void draw_electricity(int ax, int ay, int bx, int by);
     // The scripted sequences and the text boxes (level/specials.cpp, render/scenery.cpp).
     void stepSpecials();
     void stepIntoTheLight(special& s);
@@ -186,12 +207,13 @@ class level {
     void stepDrum(special& s);
     void stepRisingLights(special& s);
     int treeBackgrounds() const; // sequences that put the tree's wood behind the level
-    void drawFinalBackdrops();
-    void drawScenery();
-    void drawEnding(special& s);
-    void drawTextpopups();
-    void openTextpopup(textpopup& box);
 };
+
+// Shows the boxes the last step opened, one after the other, each over the frame drawn so far
+// in `window` (not yet shown), and takes them out of the level. Without a window the boxes read
+// their page turns from the input all the same, frame by frame, as a player's would be read. A
+// close request or Escape in a box ends the level as in play.
+void openTextpopups(level& l, sf::RenderWindow* window);
 
 // Tint of the heroes not under control.
 extern const sf::Color colorNonSelected;

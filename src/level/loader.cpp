@@ -246,12 +246,15 @@ void level::loadFromFile(std::string path) {
                 std::cerr << path << ":" << lineNumber << ": " << skipped << std::endl;
         }
     }
-    background.setTexture(img_background, true);
-    // The background is painted as one sprite over a repeated tile.
-    img_background.setRepeated(true);
-    const sf::Texture& tile = treeBackgrounds() > 0 ? img_arbre_texture : img_background;
-    opaqueTile = isOpaque(tile) ? &tile : nullptr;
-    opaqueWalls = isOpaque(img_block1) && isOpaque(img_block2) && isOpaque(img_block3);
+    if (ressources* r = registryIfMade()) {
+        background.setTexture(r->img_background, true);
+        // The background is painted as one sprite over a repeated tile.
+        r->img_background.setRepeated(true);
+        const sf::Texture& tile = treeBackgrounds() > 0 ? r->img_arbre_texture : r->img_background;
+        opaqueTile = isOpaque(tile) ? &tile : nullptr;
+        opaqueWalls = isOpaque(r->img_block1) && isOpaque(r->img_block2) && isOpaque(r->img_block3);
+    }
+    wallCells.build(blocks);
     completed = false;
     quit = false;
     restart = false;
@@ -263,5 +266,4 @@ void level::loadFromFile(std::string path) {
     // background covers every pixel even before a hero moves the camera (or without any hero).
     view.setSize(2 * halfViewWidth, 2 * halfViewHeight);
     view.setCenter(static_cast<float>(cameraX), static_cast<float>(cameraY));
-    screen.setView(view);
 }

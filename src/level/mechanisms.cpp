@@ -36,6 +36,7 @@ constexpr int padCentre = 16;
 constexpr float padInset = 8; // the pad's centre must be this far inside the hero
 constexpr int cloneSparks = 51;
 constexpr int padSize = 32;
+constexpr int padSparksPerFrame = 6; // on the input pad of an armed machine
 
 // Launchers and arrows.
 constexpr float launcherCentre = 16;
@@ -171,8 +172,8 @@ void level::stepCreepers() {
             h.speedY += std::clamp(blastPush * dy / d2, -maxBlastPush, maxBlastPush);
             h.health += -blastDamage / static_cast<int>(d2);
         }
-        sounds.emplace_front(SB_explosion);
-        sounds.front().play();
+        if (const ressources* r = registryIfMade())
+            playSound(r->SB_explosion);
         // One explosion per frame: the creepers after it wait for the next frame.
         creepers.erase(it);
         return;
@@ -189,6 +190,16 @@ void level::stepTeleporters() {
             h.y += t.shiftY;
             h.updateGeometry();
         }
+    }
+}
+
+void level::stepCloneurSparks() {
+    // An armed machine sparkles on its input pad.
+    for (const cloneur& m : cloneurs) {
+        if (!m.active)
+            continue;
+        for (int k = 0; k < padSparksPerFrame; ++k)
+            particules.push_front(particuleCloneur(m.inX + std::rand() % padSize, m.inY + padSize));
     }
 }
 

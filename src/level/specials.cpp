@@ -1,8 +1,10 @@
 #include "level/level.h"
 
 #include "fx/effects.h"
+#include "shell/input.h"
 #include "shell/ressources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -76,6 +78,16 @@ constexpr lightSource lightSources[] = {{334, 1184, 60}, {526, 1120, 90}, {346, 
 constexpr double lightSwayPeriod = 15; // the counter is divided by this before the sine
 constexpr double lightSway = 4;        // pixels each side
 
+// The ending.
+constexpr int fadeFrames = 254; // the scene darkens over this many frames first
+constexpr double panelRestX = 400;
+constexpr double panelRestY = 640;
+constexpr double panelEase = 30; // a thirtieth of the remaining distance each frame
+constexpr int panelSettled = 29; // the easing truncates and stops this far short
+constexpr int creditOpacityStep = 5;
+constexpr int creditLevelStep = 2;
+constexpr int fullChannel = 255;
+
 } // namespace
 
 void level::stepSpecials() {
@@ -101,7 +113,7 @@ void level::stepSpecials() {
         case specialType::risingLights:
             stepRisingLights(s);
             break;
-        default: // the ending advances in the drawing pass
+        default: // the ending advances after the camera (stepEnding)
             break;
         }
         if (finished)
@@ -170,8 +182,8 @@ bool level::stepTreeBoss(special& s) {
     int& shot = s.values[2];
     int& wait = s.values[3];
     if (countdown == volleyWarning) {
-        sounds.emplace_front(SB_boss[volley]);
-        sounds.front().play();
+        if (const ressources* r = registryIfMade())
+            playSound(r->SB_boss[volley]);
     }
     if (countdown > 0) {
         --countdown;
@@ -219,10 +231,15 @@ bool level::stepTreeBoss(special& s) {
 }
 
 void level::burstFir() {
-    const sf::Vector2u size = img_sapin_pixels.getSize();
+    // The burst is the fir's own pixels flying apart: nothing to throw without its picture.
+    const ressources* r = registryIfMade();
+    if (!r)
+        return;
+    const sf::Image& firPixels = r->img_sapin_pixels;
+    const sf::Vector2u size = firPixels.getSize();
     for (unsigned py = 0; py < size.y; py += burstStride) {
         for (unsigned px = 0; px < size.x; px += burstStride) {
-            const sf::Color c = img_sapin_pixels.getPixel(px, py);
+            const sf::Color c = firPixels.getPixel(px, py);
             if (c.a > burstAlpha)
                 particules.push_front(arbreBossParticule(static_cast<int>(px) + burstX,
                                                          static_cast<int>(py) + burstY, c));
@@ -266,11 +283,47 @@ void level::stepDrum(special& s) {
         if (beat > 0) {
             --beat;
         } else {
-            sounds.emplace_front(SB_start);
-            sounds.front().play();
+            if (const ressources* r = registryIfMade())
+                playSound(r->SB_start);
             beat = interval;
             interval =
                 static_cast<int>((interval - fastestInterval) * intervalShrink + fastestInterval);
+        }
+    }
+}
+
+void level::stepEnding() {
+    for (special& s : specials) {
+        if (s.type != specialType::ending || s.values.size() < 6)
+            continue;
+        int& fade = s.values[0];
+        int& panelX = s.values[1];
+        int& phase = s.values[2];
+        int& panelY = s.values[3];
+        int& creditOpacity = s.values[4];
+        int& creditLevel = s.values[5];
+        const bool space = input::isKeyDown(sf::Keyboard::Space);
+        if (fade <= fadeFrames) {
+            ++fade;
+        } else if (phase == 0) {
+            panelX = static_cast<int>(panelX + (panelRestX - panelX) / panelEase);
+            if (panelRestX - panelX <= panelSettled && space)
+                phase = 1;
+        } else if (phase == 1) {
+            panelY = static_cast<int>(panelY + (panelRestY - panelY) / panelEase);
+            if (panelRestY - panelY <= panelSettled)
+                phase = 2;
+        } else if (phase == 2) {
+            if (creditOpacity >= fullChannel) {
+                creditOpacity = fullChannel;
+                phase = 3;
+            } else {
+                creditOpacity += creditOpacityStep;
+            }
+        } else if (phase == 3) {
+            creditLevel = std::min(fullChannel, creditLevel + creditLevelStep);
+            if (creditLevel >= fullChannel && space)
+                completed = true;
         }
     }
 }

@@ -6,6 +6,23 @@
 
 namespace {
 
+constexpr int halfViewWidth = 320;
+constexpr int halfViewHeight = 240;
+// The camera closes one eleventh of its distance to the hero each frame.
+constexpr double cameraPull = 0.1;
+constexpr double cameraEase = 1.1;
+
+// Clamps one camera coordinate; the low bound is tested first. Computed wide, so that bounds
+// from a damaged file cannot overflow.
+int clampCamera(int camera, int low, int high, int half) {
+    const long long c = camera;
+    if (c <= static_cast<long long>(low) + half - 1)
+        return toPixel(static_cast<double>(low) + half);
+    if (c >= static_cast<long long>(high) - half + 1)
+        return toPixel(static_cast<double>(high) - half);
+    return camera;
+}
+
 // A level that has had no hero for more than this many frames asks to be played again.
 constexpr int deadFramesBeforeRestart = 30;
 
@@ -88,6 +105,12 @@ void level::step() {
     stepPincettes();              // 20
     stepSpecials();               // 21
     stepBoutons();                // 22
+    stepCamera();                 // 23
+    stepBeams();                  // 24
+    stepEnding();                 // 25
+    stepCloneurSparks();          // 26
+    stepElectricities();          // 27
+    stepTextpopups();             // 28
 }
 
 void level::stepEvents() {
@@ -178,6 +201,11 @@ void level::stepExit() {
     }
 }
 
+void level::playSound(const sf::SoundBuffer& buffer) {
+    sounds.emplace_front(buffer);
+    sounds.front().play();
+}
+
 void level::stepSounds() {
     sounds.remove_if([](const sf::Sound& s) { return s.getStatus() == sf::Sound::Stopped; });
 }
@@ -253,4 +281,20 @@ void level::stepMovableBlocks() {
 void level::stepGlasses() {
     for (glass& g : glasses)
         pushAndFall(*this, g, glassSupportProbe);
+}
+
+void level::stepCamera() {
+    if (!fixedCamera && !heroes.empty()) {
+        const rectangle& r = heroes[currentHero].rect;
+        if (smoothCamera) {
+            cameraX = toPixel((cameraX + r.x1 * cameraPull) / cameraEase);
+            cameraY = toPixel((cameraY + r.y1 * cameraPull) / cameraEase);
+        } else {
+            cameraX = toPixel(r.x1);
+            cameraY = toPixel(r.y1);
+        }
+        cameraX = clampCamera(cameraX, viewLeft, viewRight, halfViewWidth);
+        cameraY = clampCamera(cameraY, viewTop, viewBottom, halfViewHeight);
+    }
+    view.setCenter(static_cast<float>(cameraX), static_cast<float>(cameraY));
 }

@@ -16,7 +16,7 @@ constexpr float tipY = 8;
 
 arrow::arrow(float px, float py, float sx, float sy)
     : tip(px, py), x(px), y(py), speedX(sx), speedY(sy) {
-    sprite.setTexture(img_arrow, true);
+    useImage(sprite, &ressources::img_arrow);
     setAngle(sprite, static_cast<float>(
                          std::atan2(-static_cast<double>(speedY), static_cast<double>(speedX)) *
                          arrowDegreesPerRadian));
@@ -30,9 +30,10 @@ void arrow::step() {
     tip = point(x, y);
 }
 
-void arrow::addTo(std::vector<sf::Vertex>& quads) {
-    sprite.setPosition(x, y);
+void arrow::addTo(std::vector<sf::Vertex>& quads) const {
+    sf::Sprite placed = sprite;
+    placed.setPosition(x, y);
     // Twice: the translucent feathers read better, and the fade-out lasts longer.
-    appendSprite(quads, sprite);
-    appendSprite(quads, sprite);
+    appendSprite(quads, placed);
+    appendSprite(quads, placed);
 }

@@ -21,5 +21,5 @@ class arrow {
     arrow(float x, float y, float speedX, float speedY);
     void step();
     // Its quads, to be drawn with img_arrow under normal blending.
-    void addTo(std::vector<sf::Vertex>& quads);
+    void addTo(std::vector<sf::Vertex>& quads) const;
 };

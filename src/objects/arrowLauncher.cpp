@@ -3,12 +3,12 @@
 #include "shell/ressources.h"
 
 arrowLauncher::arrowLauncher(float px, float py, float a) : x(px), y(py), angle(a) {
-    sprite.setTexture(img_arrowLauncher, true);
+    useImage(sprite, &ressources::img_arrowLauncher);
     sprite.setPosition(x, y);
-    sound.setBuffer(SB_arrowLauncher);
+    useSound(sound, &ressources::SB_arrowLauncher);
     sound.setLoop(false);
 }
 
-void arrowLauncher::draw() {
-    screen.draw(sprite);
+void arrowLauncher::draw(sf::RenderTarget& target) const {
+    target.draw(sprite);
 }

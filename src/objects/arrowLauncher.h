@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
@@ -12,5 +14,5 @@ class arrowLauncher {
     float angle;     // direction of its shots, degrees counter-clockwise
 
     arrowLauncher(float x, float y, float angle);
-    void draw();
+    void draw(sf::RenderTarget& target) const;
 };

@@ -10,11 +10,12 @@ namespace {
 constexpr int tileSize = 32;
 
 // The tile images down each column, continuing into the next column: 1, 2, 3, 3.
-const sf::Texture* const tilePattern[] = {&img_block1, &img_block2, &img_block3, &img_block3};
+sf::Texture ressources::*const tilePattern[] = {&ressources::img_block1, &ressources::img_block2,
+                                                &ressources::img_block3, &ressources::img_block3};
 } // namespace
 
 block::block(int x, int y, int width, int height) {
-    sprite.setTexture(img_block1, true);
+    useImage(sprite, &ressources::img_block1);
     sprite.setPosition(static_cast<float>(x), static_cast<float>(y));
     rect = rectangle(x, x + width - 1, y + height - 1, y);
     const wallLayout layout = layoutWall(width, height);
@@ -49,6 +50,7 @@ void block::addTo(wallBatch& batch) const {
         batch.add(*sprite.getTexture(), sprite.getPosition(), sprite.getScale());
         return;
     }
+    const ressources& images = registry();
     const float left = rect.x1;
     const float top = rect.y1;
     // Only the tiles in view are visited: a wall thousands of tiles wide costs what it shows.
@@ -66,14 +68,14 @@ void block::addTo(wallBatch& batch) const {
         for (int j = firstRow; j <= lastRow; ++j) {
             // The pattern runs down each column and on into the next.
             const int counter = static_cast<int>((static_cast<long long>(i) * tilesY + j) % 4);
-            batch.add(*tilePattern[counter], sf::Vector2f(left + tileSize * i, top + tileSize * j),
-                      {1, 1});
+            batch.add(images.*tilePattern[counter],
+                      sf::Vector2f(left + tileSize * i, top + tileSize * j), {1, 1});
         }
     }
 }
 
-void block::draw() {
+void block::draw(sf::RenderTarget& target) const {
     wallBatch batch;
     addTo(batch);
-    batch.draw(screen);
+    batch.draw(target);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include "geometry/geometry.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -33,7 +35,7 @@ class block {
     block(const block&) = default;
     block& operator=(const block&) = default;
 
-    virtual void draw();
+    virtual void draw(sf::RenderTarget& target) const;
     // Adds this wall's quads to `batch`, exactly as draw() would paint them.
     void addTo(wallBatch& batch) const;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include <SFML/Graphics/Sprite.hpp>
 
 // A pair of pads: the first hero to stand on the input pad gets a twin on the output pad.
@@ -11,5 +13,5 @@ class cloneur {
     sf::Sprite sprite;  // drawn on each pad in turn
 
     cloneur(int inX, int inY, int outX, int outY);
-    void draw();
+    void draw(sf::RenderTarget& target) const;
 };

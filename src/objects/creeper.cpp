@@ -22,7 +22,7 @@ constexpr float fuseGhostScale = 1.3f;
 creeper::creeper(int px, int py)
     : x(static_cast<float>(px)), y(static_cast<float>(py)), exploding(0),
       timer(std::rand() % animationPhases) {
-    sprite.setTexture(img_creeper, true);
+    useImage(sprite, &ressources::img_creeper);
     sprite.setOrigin(originX, originY);
     updateGeometry();
     speedX = startSpeed;
@@ -38,21 +38,20 @@ int creeper::waddle() const {
     return waddleTable[(timer / framesPerWaddle) % steps];
 }
 
-void creeper::draw() {
-    sprite.setPosition(x, y);
+void creeper::draw(sf::RenderTarget& target) const {
+    sf::Sprite s = sprite;
+    s.setPosition(x, y);
     if (exploding == 0) {
-        sprite.setPosition(x + waddle(), y);
-        screen.draw(sprite);
+        s.setPosition(x + waddle(), y);
+        target.draw(s);
     } else if (timer % 2 != 0) {
-        screen.draw(sprite);
+        target.draw(s);
     } else {
         // Blinks and swells on every other frame until it explodes.
-        sprite.setColor(fuseInner);
-        screen.draw(sprite);
-        sprite.setColor(fuseGhost);
-        sprite.setScale(fuseGhostScale, fuseGhostScale);
-        screen.draw(sprite);
-        sprite.setScale(1, 1);
-        sprite.setColor(sf::Color::White);
+        s.setColor(fuseInner);
+        target.draw(s);
+        s.setColor(fuseGhost);
+        s.setScale(fuseGhostScale, fuseGhostScale);
+        target.draw(s);
     }
 }

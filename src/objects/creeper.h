@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include "geometry/geometry.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -17,7 +19,7 @@ class creeper {
 
     creeper(int x, int y);
     void updateGeometry();
-    void draw();
+    void draw(sf::RenderTarget& target) const;
     // Horizontal sway of the walking sprite, pixels.
     int waddle() const;
 };

@@ -16,7 +16,7 @@
 namespace {
 
 struct decorType {
-    const sf::Texture* image;
+    sf::Texture ressources::*image;
     float originX = 0, originY = 0; // the image point placed at the decoration's position
     float angle = 0;                // degrees counter-clockwise
     float scaleX = 1;
@@ -25,37 +25,37 @@ struct decorType {
 
 // Indexed by the type number of the level file.
 const decorType types[] = {
-    {&img_decorLampe},
-    {&img_decorSpace},
-    {&img_decorDirectionnelles},
-    {&img_decorPilier},
-    {&img_decorPlateforme6432},
-    {&img_decorPlateforme9632},
-    {&img_decorGlass},
-    {&img_decorSupport},
-    {&img_pipe, 3, 0},
-    {&img_pipe, 35, 96, 180},
-    {&img_oeil},
-    {&img_ouvertureEffect},
-    {&img_arbre},
-    {&img_trou},
-    {&img_couchetrou},
-    {&img_arbreDecorsFront},
-    {&img_arbreDecorsBack},
-    {&img_decorNoisette},
-    {&img_arbreDecors2Front},
-    {&img_arbreDecors2Back},
-    {&img_arbreDecors3Front},
-    {&img_arbreDecors4Back},
-    {&img_arbreDecors4Front},
-    {&img_arbreDecorsBossFront},
-    {&img_arbreDecors5Front},
-    {&img_tuyau, 0, 0, 0, 1.05f},
-    {&img_arbreDecors6Front},
-    {&img_arbreDecors2Back, 0, 0, 0, 1, true},
-    {&img_arbreDecorsEndFront},
-    {&img_arbreDecorsEndBack1},
-    {&img_arbreDecorsEndBack2},
+    {&ressources::img_decorLampe},
+    {&ressources::img_decorSpace},
+    {&ressources::img_decorDirectionnelles},
+    {&ressources::img_decorPilier},
+    {&ressources::img_decorPlateforme6432},
+    {&ressources::img_decorPlateforme9632},
+    {&ressources::img_decorGlass},
+    {&ressources::img_decorSupport},
+    {&ressources::img_pipe, 3, 0},
+    {&ressources::img_pipe, 35, 96, 180},
+    {&ressources::img_oeil},
+    {&ressources::img_ouvertureEffect},
+    {&ressources::img_arbre},
+    {&ressources::img_trou},
+    {&ressources::img_couchetrou},
+    {&ressources::img_arbreDecorsFront},
+    {&ressources::img_arbreDecorsBack},
+    {&ressources::img_decorNoisette},
+    {&ressources::img_arbreDecors2Front},
+    {&ressources::img_arbreDecors2Back},
+    {&ressources::img_arbreDecors3Front},
+    {&ressources::img_arbreDecors4Back},
+    {&ressources::img_arbreDecors4Front},
+    {&ressources::img_arbreDecorsBossFront},
+    {&ressources::img_arbreDecors5Front},
+    {&ressources::img_tuyau, 0, 0, 0, 1.05f},
+    {&ressources::img_arbreDecors6Front},
+    {&ressources::img_arbreDecors2Back, 0, 0, 0, 1, true},
+    {&ressources::img_arbreDecorsEndFront},
+    {&ressources::img_arbreDecorsEndBack1},
+    {&ressources::img_arbreDecorsEndBack2},
 };
 constexpr int typeCount = sizeof(types) / sizeof(types[0]);
 
@@ -120,23 +120,27 @@ decor::decor(int x, int y, int type) {
     if (type < 0 || type >= typeCount)
         return;
     const decorType& t = types[type];
-    sprite.setTexture(*t.image, true);
+    const ressources* r = registryIfMade();
+    if (!r)
+        return; // a program that does not draw: nothing to show
+    const sf::Texture& image = r->*t.image;
+    sprite.setTexture(image, true);
     sprite.setOrigin(t.originX, t.originY);
     setAngle(sprite, t.angle);
     sprite.setScale(t.scaleX, 1);
     if (t.flipY) {
-        const sf::Vector2u size = t.image->getSize();
+        const sf::Vector2u size = image.getSize();
         sprite.setTextureRect(sf::IntRect(0, static_cast<int>(size.y), static_cast<int>(size.x),
                                           -static_cast<int>(size.y)));
     }
 }
 
-void decor::draw() {
+void decor::draw(sf::RenderTarget& target) const {
     const sf::Texture* image = sprite.getTexture();
     if (!image)
         return;
     if (!drawsCellByCell(sprite)) {
-        screen.draw(sprite);
+        target.draw(sprite);
         return;
     }
     static std::vector<sf::Vertex> quads; // reused from frame to frame
@@ -156,5 +160,5 @@ void decor::draw() {
             quads.push_back(corners[i]);
     }
     if (!quads.empty())
-        screen.draw(quads.data(), quads.size(), sf::Triangles, image);
+        target.draw(quads.data(), quads.size(), sf::Triangles, image);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include <SFML/Graphics/Sprite.hpp>
 
 // A picture placed for looks only: no collision, no behaviour.
@@ -8,5 +10,5 @@ class decor {
     sf::Sprite sprite; // without an image for an unknown type, and then draws nothing
 
     decor(int x, int y, int type);
-    void draw();
+    void draw(sf::RenderTarget& target) const;
 };

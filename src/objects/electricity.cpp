@@ -4,7 +4,7 @@
 
 electricity::electricity(int ax, int ay, int bx, int by, float duty, int p, int offset)
     : x1(ax), y1(ay), x2(bx), y2(by), dutyRatio(duty), period(p), phaseOffset(offset) {
-    sound.setBuffer(SB_electricity);
+    useSound(sound, &ressources::SB_electricity);
     sound.setLoop(true);
 }
 

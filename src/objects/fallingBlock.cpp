@@ -12,7 +12,7 @@ constexpr int lastShakingFrame = 15;
 
 fallingBlock::fallingBlock(float px, float py)
     : rect(px, px + extent, py + extent, py), x(px), y(py) {
-    sprite.setTexture(img_block2, true);
+    useImage(sprite, &ressources::img_block2);
     sprite.setPosition(px, py);
 }
 
@@ -21,13 +21,13 @@ void fallingBlock::updateGeometry() {
     sprite.setPosition(x, y);
 }
 
-void fallingBlock::draw() {
+void fallingBlock::draw(sf::RenderTarget& target) const {
     if (shakeTimer < 1 || shakeTimer > lastShakingFrame) {
-        screen.draw(sprite);
+        target.draw(sprite);
         return;
     }
     const float d = static_cast<float>(shakeOffsets[shakeTimer % shakeOffsetCount]);
-    sprite.move(d, 0);
-    screen.draw(sprite);
-    sprite.move(-d, 0);
+    sf::Sprite shaken = sprite;
+    shaken.move(d, 0);
+    target.draw(shaken);
 }

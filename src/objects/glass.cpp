@@ -7,7 +7,7 @@ constexpr float fullExtent = 31; // the image's own size minus one
 } // namespace
 
 glass::glass(int px, int py) : rect(px, px + fullExtent, py + fullExtent, py), x(px), y(py) {
-    sprite.setTexture(img_glass, true);
+    useImage(sprite, &ressources::img_glass);
     sprite.setPosition(x, y);
 }
 
@@ -17,6 +17,6 @@ void glass::updateGeometry() {
     sprite.setScale(extentX / fullExtent, extentY / fullExtent);
 }
 
-void glass::draw() {
-    screen.draw(sprite);
+void glass::draw(sf::RenderTarget& target) const {
+    target.draw(sprite);
 }

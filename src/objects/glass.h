@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include "geometry/geometry.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -18,5 +20,5 @@ class glass {
 
     glass(int x, int y);
     void updateGeometry();
-    void draw();
+    void draw(sf::RenderTarget& target) const;
 };

@@ -9,12 +9,12 @@ constexpr int defaultHeroHealth = 10;
 } // namespace
 
 hero::hero() : rect(0, heroExtent, heroExtent, 0), health(defaultHeroHealth) {
-    sprite.setTexture(img_hero_right, true);
+    useImage(sprite, &ressources::img_hero_right);
 }
 
 hero::hero(float px, float py)
     : rect(px, px + heroExtent, py + heroExtent, py), x(px), y(py), health(levelHeroHealth) {
-    sprite.setTexture(img_hero_left, true);
+    useImage(sprite, &ressources::img_hero_left);
     sprite.setPosition(px, py);
 }
 
@@ -29,8 +29,10 @@ void hero::updateGeometry() {
     rect = rectangle(x, x + heroExtent, y + heroExtent, y);
 }
 
-void hero::draw() {
-    sprite.setTexture(facingLeft ? img_hero_left : img_hero_right, true);
-    sprite.setPosition(x, y);
-    screen.draw(sprite);
+void hero::draw(sf::RenderTarget& target) const {
+    const ressources& r = registry();
+    sf::Sprite s = sprite;
+    s.setTexture(facingLeft ? r.img_hero_left : r.img_hero_right, true);
+    s.setPosition(x, y);
+    target.draw(s);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include "geometry/geometry.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -21,5 +23,5 @@ class hero {
     hero(float x, float y);
     void setPosition(float x, float y);
     void updateGeometry();
-    void draw();
+    void draw(sf::RenderTarget& target) const;
 };

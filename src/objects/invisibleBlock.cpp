@@ -7,7 +7,7 @@
 
 invisibleBlock::invisibleBlock(int x, int y, int width, int height)
     : rect(x, x + width - 1, y + height - 1, y) {
-    sprite.setTexture(img_block4, true);
+    useImage(sprite, &ressources::img_block4);
     sprite.setPosition(static_cast<float>(x), static_cast<float>(y));
     sprite.setScale((width - 1) / 31.0f, (height - 1) / 31.0f);
 }
@@ -23,11 +23,13 @@ int invisibleBlock::opacityAt(float distance) {
     return static_cast<int>(a);
 }
 
-void invisibleBlock::draw(const hero& h) {
+void invisibleBlock::draw(sf::RenderTarget& target, const hero& h) const {
     const float dx = (h.rect.x1 + h.rect.x2) * 0.5f - (rect.x1 + rect.x2) * 0.5f;
     const float dy = (h.rect.y1 + h.rect.y2) * 0.5f - (rect.y1 + rect.y2) * 0.5f;
     const int opacity = opacityAt(std::sqrt(dx * dx + dy * dy));
-    sprite.setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(opacity)));
-    if (opacity > 0)
-        screen.draw(sprite);
+    if (opacity <= 0)
+        return;
+    sf::Sprite s = sprite;
+    s.setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(opacity)));
+    target.draw(s);
 }

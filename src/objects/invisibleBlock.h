@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include "geometry/geometry.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -15,5 +17,5 @@ class invisibleBlock {
     invisibleBlock(int x, int y, int width, int height);
     // Opacity 0 to 255 for a hero whose centre is `distance` pixels from the wall's centre.
     static int opacityAt(float distance);
-    void draw(const hero& h);
+    void draw(sf::RenderTarget& target, const hero& h) const;
 };

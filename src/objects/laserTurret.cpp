@@ -16,18 +16,22 @@ constexpr float armThickness = 3;
 } // namespace
 
 laserTurret::laserTurret(int px, int py, int a, int ax, int ay, int m, int s)
-    : x(px), y(py), angle(a), anchorX(ax), anchorY(ay), mode(m), speed(s) {
+    : x(px), y(py), angle(a), anchorX(ax), anchorY(ay), mode(m), speed(s), beamAngle(a) {
     if (mode == swinging)
         baseAngle = angle;
-    sprite.setTexture(img_turret, true);
+    useImage(sprite, &ressources::img_turret);
     sprite.setOrigin(pivotX, pivotY);
     setCounterClockwiseRotation(sprite, static_cast<float>(angle));
     sprite.setPosition(static_cast<float>(x), static_cast<float>(y));
 }
 
-void laserTurret::draw() {
-    drawLine(sf::Vector2f(x, y), sf::Vector2f(anchorX, anchorY), armThickness, sf::Color::Black);
-    screen.draw(sprite);
+void laserTurret::draw(sf::RenderTarget& target) const {
+    drawLine(target, sf::Vector2f(x, y), sf::Vector2f(anchorX, anchorY), armThickness,
+             sf::Color::Black);
+    // The step turns the turret on after tracing its beam: it is shown where it fired from.
+    sf::Sprite s = sprite;
+    setCounterClockwiseRotation(s, static_cast<float>(beamAngle));
+    target.draw(s);
 }
 
 void laserTurret::updateAngle() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include <SFML/Graphics/Sprite.hpp>
 
 // A gun on a black arm firing a beam where it points: fixed, turning steadily or swinging.
@@ -15,10 +17,11 @@ class laserTurret {
     int speed = 0;     // degrees per frame when turning, phase degrees per frame when swinging
     int phase = 0;     // swing phase, degrees
     int baseAngle = 0; // centre of the swing
+    int beamAngle = 0; // the angle this frame's beam was traced at, which the drawing shows
     sf::Sprite sprite;
 
     laserTurret(int x, int y, int angle, int anchorX, int anchorY, int mode, int speed);
-    void draw();
+    void draw(sf::RenderTarget& target) const;
     // Advances the angle by one frame.
     void updateAngle();
 };

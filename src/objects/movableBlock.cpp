@@ -7,7 +7,7 @@ constexpr float extent = 31; // inclusive bounds of the 32 x 32 block
 } // namespace
 
 movableBlock::movableBlock(int px, int py) : rect(px, px + extent, py + extent, py), x(px), y(py) {
-    sprite.setTexture(img_block2, true);
+    useImage(sprite, &ressources::img_block2);
     sprite.setPosition(x, y);
 }
 
@@ -16,6 +16,6 @@ void movableBlock::updateGeometry() {
     sprite.setPosition(x, y);
 }
 
-void movableBlock::draw() {
-    screen.draw(sprite);
+void movableBlock::draw(sf::RenderTarget& target) const {
+    target.draw(sprite);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include "geometry/geometry.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -16,5 +18,5 @@ class movableBlock {
 
     movableBlock(int x, int y);
     void updateGeometry();
-    void draw();
+    void draw(sf::RenderTarget& target) const;
 };

@@ -10,7 +10,7 @@ constexpr int tileSize = 32;
 movingBlock::movingBlock(int px, int py, int w, int h, float sx, float sy)
     : rect(px, px + w - 1, py + h - 1, py), x(px), y(py), speedX(sx), speedY(sy), width(w),
       height(h) {
-    sprite.setTexture(img_block3, true);
+    useImage(sprite, &ressources::img_block3);
     sprite.setPosition(x, y);
     // Laid out as a wall is, but every tile shows the same image.
     const wallLayout layout = layoutWall(w, h);
@@ -25,18 +25,19 @@ void movingBlock::updateGeometry() {
     sprite.setPosition(x, y);
 }
 
-void movingBlock::draw() {
+void movingBlock::draw(sf::RenderTarget& target) const {
     if (!tiled) {
-        screen.draw(sprite);
+        target.draw(sprite);
         return;
     }
+    sf::Sprite tile = sprite;
     const int left = toPixel(rect.x1);
     const int top = toPixel(rect.y1);
     for (int i = 0; i < tilesX; ++i) {
         for (int j = 0; j < tilesY; ++j) {
-            sprite.setPosition(static_cast<float>(left + tileSize * i),
-                               static_cast<float>(top + tileSize * j));
-            screen.draw(sprite);
+            tile.setPosition(static_cast<float>(left + tileSize * i),
+                             static_cast<float>(top + tileSize * j));
+            target.draw(tile);
         }
     }
 }

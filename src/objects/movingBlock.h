@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include "geometry/geometry.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -22,5 +24,5 @@ class movingBlock {
 
     movingBlock(int x, int y, int width, int height, float speedX, float speedY);
     void updateGeometry();
-    void draw();
+    void draw(sf::RenderTarget& target) const;
 };

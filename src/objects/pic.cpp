@@ -13,7 +13,7 @@ constexpr float originY = 8;
 
 pic::pic(int px, int py, int a, int t, int m, std::vector<int> indices)
     : x(px), y(py), angle(a), threshold(t), mode(m), detectorIndices(std::move(indices)) {
-    sprite.setTexture(img_pic, true);
+    useImage(sprite, &ressources::img_pic);
     sprite.setOrigin(originX, originY);
     setAngle(sprite, static_cast<float>(angle));
 }

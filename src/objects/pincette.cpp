@@ -18,8 +18,8 @@ constexpr double dropDivisor = 5;
 } // namespace
 
 pincette::pincette() {
-    sprite.setTexture(img_pincette, true);
-    heroSprite.setTexture(img_hero_left, true);
+    useImage(sprite, &ressources::img_pincette);
+    useImage(heroSprite, &ressources::img_hero_left);
     heroSprite.setScale(heroScaleX, 1);
 }
 
@@ -53,10 +53,12 @@ double pincette::heroDrop() const {
     return late * late / dropDivisor;
 }
 
-void pincette::draw() {
+void pincette::draw(sf::RenderTarget& target) const {
     const sf::Vector2f b = pathPoint();
-    sprite.setPosition(pincersX + b.x, b.y + pincersY);
-    heroSprite.setPosition(heroX + b.x, static_cast<float>(heroY + b.y + heroDrop()));
-    screen.draw(sprite);
-    screen.draw(heroSprite);
+    sf::Sprite pincers = sprite;
+    sf::Sprite held = heroSprite;
+    pincers.setPosition(pincersX + b.x, b.y + pincersY);
+    held.setPosition(heroX + b.x, static_cast<float>(heroY + b.y + heroDrop()));
+    target.draw(pincers);
+    target.draw(held);
 }

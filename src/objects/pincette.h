@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include <SFML/Graphics/Sprite.hpp>
 
 // Pincers that carry a hero across the screen in a scripted scene, then let it drop.
@@ -11,7 +13,7 @@ class pincette {
 
     pincette();
     void step();
-    void draw();
+    void draw(sf::RenderTarget& target) const;
     // Where the path puts the pincers at `timer`; the held hero hangs below.
     sf::Vector2f pathPoint() const;
     // How far the hero has dropped below the pincers, pixels.

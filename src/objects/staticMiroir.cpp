@@ -18,7 +18,7 @@ staticMiroir::staticMiroir(int x1, int y1, int x2, int y2, int ax, int ay)
     const float radians =
         static_cast<float>(std::atan2(static_cast<double>(y1) - y2, static_cast<double>(x2) - x1));
     angle = static_cast<int>(radians / radiansPerDegree);
-    sprite.setTexture(img_miroir, true);
+    useImage(sprite, &ressources::img_miroir);
     sprite.setPosition(static_cast<float>(x1), static_cast<float>(y1));
     sprite.setOrigin(0, imageCentreY);
     setCounterClockwiseRotation(sprite, static_cast<float>(angle));
@@ -27,8 +27,8 @@ staticMiroir::staticMiroir(int x1, int y1, int x2, int y2, int ax, int ay)
     sprite.setScale(static_cast<float>(length / imageLength), 1);
 }
 
-void staticMiroir::draw() {
-    drawLine(sf::Vector2f(midX, midY), sf::Vector2f(anchorX, anchorY), armThickness,
+void staticMiroir::draw(sf::RenderTarget& target) const {
+    drawLine(target, sf::Vector2f(midX, midY), sf::Vector2f(anchorX, anchorY), armThickness,
              sf::Color(0, 0, 0, 255));
-    screen.draw(sprite);
+    target.draw(sprite);
 }

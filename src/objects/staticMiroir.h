@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
 #include "geometry/geometry.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -16,5 +18,5 @@ class staticMiroir {
     int angle = 0; // direction of the segment, degrees counter-clockwise
 
     staticMiroir(int x1, int y1, int x2, int y2, int anchorX, int anchorY);
-    void draw();
+    void draw(sf::RenderTarget& target) const;
 };

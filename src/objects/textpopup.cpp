@@ -1,5 +1,6 @@
 #include "objects/textpopup.h"
 
+#include "shell/display.h"
 #include "shell/font.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
@@ -64,14 +65,14 @@ constexpr float hintLeftOfRight = 128;
 constexpr float hintAboveBottom = 135;
 const sf::Color borderColour(3, 3, 3, 255);
 
-void fillRect(sf::RenderWindow& window, float x1, float y1, float x2, float y2, sf::Color c) {
+void fillRect(sf::RenderTarget& window, float x1, float y1, float x2, float y2, sf::Color c) {
     sf::RectangleShape shape(sf::Vector2f(x2 - x1, y2 - y1));
     shape.setPosition(x1, y1);
     shape.setFillColor(c);
     window.draw(shape);
 }
 
-void fillCircle(sf::RenderWindow& window, float x, float y, float radius, sf::Color c) {
+void fillCircle(sf::RenderTarget& window, float x, float y, float radius, sf::Color c) {
     sf::CircleShape shape(radius);
     shape.setOrigin(radius, radius);
     shape.setPosition(x, y);
@@ -79,7 +80,7 @@ void fillCircle(sf::RenderWindow& window, float x, float y, float radius, sf::Co
     window.draw(shape);
 }
 
-sf::Vector2f viewTopLeft(const sf::RenderWindow& window) {
+sf::Vector2f viewTopLeft(const sf::RenderTarget& window) {
     const sf::View& v = window.getView();
     return v.getCenter() - v.getSize() / 2.f;
 }
@@ -101,51 +102,58 @@ textpopup::textpopup(int type) {
         pages.push_back(std::move(lines));
     }
     pageCount = static_cast<int>(pages.size());
-    text.setFont(gameFont());
     text.setCharacterSize(textSize);
-    hint.setTexture(img_decorSpace, true);
+    useImage(hint, &ressources::img_decorSpace);
 }
 
-void textpopup::draw(sf::RenderWindow& window) {
+bool textpopup::show(sf::RenderWindow* window) {
     sf::Clock clock;
     ydecal = hiddenOffset;
     sf::Event event;
     while (input::pollEvent(event)) {
     }
-    // The frame drawn so far, not yet displayed, is the still picture under the box. The copy
-    // has the window's size; the sprite is scaled back to the view when the window was resized.
+    // The frame drawn so far, not yet shown, is the still picture under the box, at the place of
+    // the level's view.
     sf::Texture still;
-    const sf::Vector2u size = window.getSize();
-    still.create(size.x, size.y);
-    still.update(window);
-    sf::Sprite backdrop(still);
-    const sf::View& v = window.getView();
-    backdrop.setScale(v.getSize().x / size.x, v.getSize().y / size.y);
-    backdrop.setPosition(viewTopLeft(window));
-
+    sf::Sprite backdrop;
+    if (window) {
+        still = display::capturePicture();
+        backdrop.setTexture(still, true);
+        const sf::View& v = window->getView();
+        backdrop.setScale(v.getSize().x / display::pictureWidth,
+                          v.getSize().y / display::pictureHeight);
+        backdrop.setPosition(viewTopLeft(*window));
+    }
     int page = 0;
     int shown = 0; // frames the current page has been up
     for (;;) {
-        window.draw(backdrop);
-        drawAux(window, page);
-        window.display();
-        pacing::waitRestOfFrame(clock);
+        if (window) {
+            window->draw(backdrop);
+            drawAux(*window, page);
+            display::show();
+            pacing::waitRestOfFrame(clock);
+        }
         ++shown;
         ydecal = static_cast<int>(ydecal + (restingOffset - ydecal) / slideFraction);
-        // Everything else, a close request included, is dropped: the box must be read.
         while (input::pollEvent(event)) {
+            if (event.type == sf::Event::Closed ||
+                (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape))
+                return false;
             if (shown <= framesBeforeTurning || !turnsPage(event))
                 continue;
             ++page;
             ydecal = hiddenOffset;
             if (page >= pageCount)
-                return;
+                return true;
             shown = 0;
         }
+        // A script that has run out would hold the box open for ever.
+        if (input::exhausted())
+            return true;
     }
 }
 
-void textpopup::drawAux(sf::RenderWindow& window, int page) {
+void textpopup::drawAux(sf::RenderTarget& window, int page) const {
     const sf::Vector2f view = viewTopLeft(window);
     const float L = static_cast<float>(static_cast<int>(view.x + boxLeft));
     const float R = static_cast<float>(static_cast<int>(view.x + boxRight));
@@ -164,6 +172,8 @@ void textpopup::drawAux(sf::RenderWindow& window, int page) {
     fillRect(window, L - innerRadius, T, R + innerRadius, B, sf::Color::White);
 
     if (page >= 0 && page < pageCount) {
+        sf::Text text = this->text;
+        text.setFont(gameFont());
         text.setFillColor(borderColour);
         const std::vector<std::wstring>& lines = pages[page];
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -172,6 +182,7 @@ void textpopup::drawAux(sf::RenderWindow& window, int page) {
             window.draw(text);
         }
     }
+    sf::Sprite hint = this->hint;
     hint.setPosition(R - hintLeftOfRight, B - hintAboveBottom);
     window.draw(hint);
 }

@@ -22,9 +22,12 @@ class textpopup {
 
     // Takes over the window until the player has turned every page. The window must hold the
     // frame drawn so far (not yet displayed): it becomes the still picture under the box.
-    void draw(sf::RenderWindow& window);
+    // Without a window the page turns are read from the input frame by frame all the same.
+    // False when the player asked to leave instead (a close request or Escape).
+    bool show(sf::RenderWindow* window);
+    void draw(sf::RenderWindow& window) { show(&window); }
     // The box with the lines of `page`, at the current slide offset.
-    void drawAux(sf::RenderWindow& window, int page);
+    void drawAux(sf::RenderTarget& target, int page) const;
 };
 
 // How far below its resting place the open box is, pixels; it slides up to 100.

@@ -39,10 +39,11 @@ void appendDisc(std::vector<sf::Vertex>& out, sf::Vector2f centre, float radius,
     }
 }
 
-void drawLine(sf::Vector2f from, sf::Vector2f to, float thickness, sf::Color colour) {
+void drawLine(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, float thickness,
+              sf::Color colour) {
     std::vector<sf::Vertex> quad;
     appendLine(quad, from, to, thickness, colour);
-    screen.draw(quad.data(), quad.size(), sf::Triangles);
+    target.draw(quad.data(), quad.size(), sf::Triangles);
 }
 
 void appendSprite(std::vector<sf::Vertex>& out, const sf::Sprite& sprite) {

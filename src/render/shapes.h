@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
@@ -20,5 +21,6 @@ void appendDisc(std::vector<sf::Vertex>& out, sf::Vector2f centre, float radius,
 // with the sprite's image it paints what drawing the sprite paints.
 void appendSprite(std::vector<sf::Vertex>& out, const sf::Sprite& sprite);
 
-// One line drawn on `screen` with normal blending: the black arms of turrets and mirrors.
-void drawLine(sf::Vector2f from, sf::Vector2f to, float thickness, sf::Color colour);
+// One line drawn with normal blending: the black arms of turrets and mirrors.
+void drawLine(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, float thickness,
+              sf::Color colour);

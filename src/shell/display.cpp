@@ -59,8 +59,12 @@ sf::Vector2i toPicture(int x, int y, unsigned windowWidth, unsigned windowHeight
 }
 
 void setView(sf::View view) {
-    view.setViewport(viewportFor(screen.getSize()));
-    screen.setView(view);
+    setView(registry().screen, view);
+}
+
+void setView(sf::RenderTarget& target, sf::View view) {
+    view.setViewport(viewportFor(target.getSize()));
+    target.setView(view);
 }
 
 void usePictureView() {
@@ -68,10 +72,12 @@ void usePictureView() {
 }
 
 void windowResized() {
+    sf::RenderWindow& screen = registry().screen;
     setView(screen.getView());
 }
 
 void createWindow(sf::Uint32 style) {
+    sf::RenderWindow& screen = registry().screen;
     windowedStyle = style;
     const sf::ContextSettings settings(24, 8, 0);
     if (isFullscreen)
@@ -85,6 +91,7 @@ void createWindow(sf::Uint32 style) {
 }
 
 void toggleFullscreen() {
+    sf::RenderWindow& screen = registry().screen;
     // The level sets its own view again before it draws; a menu keeps the picture view.
     const sf::View view = screen.getView();
     isFullscreen = !isFullscreen;
@@ -97,6 +104,7 @@ bool fullscreen() {
 }
 
 void show() {
+    sf::RenderWindow& screen = registry().screen;
     const sf::Vector2u size = screen.getSize();
     const sf::IntRect box = letterbox(size.x, size.y);
     if (box.left > 0 || box.top > 0 || box.width < static_cast<int>(size.x) ||
@@ -125,6 +133,7 @@ void show() {
 }
 
 sf::Texture capturePicture() {
+    sf::RenderWindow& screen = registry().screen;
     const sf::Vector2u size = screen.getSize();
     sf::Texture window;
     sf::Texture picture;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/Window/WindowStyle.hpp>
@@ -18,8 +19,10 @@ sf::IntRect letterbox(unsigned windowWidth, unsigned windowHeight);
 // A window pixel as a point of the picture. Points on the bars fall outside 0..640 x 0..480.
 sf::Vector2i toPicture(int x, int y, unsigned windowWidth, unsigned windowHeight);
 
-// Every view the game draws with goes through here, so that it lands in the letterbox.
+// Every view the game draws with goes through here, so that it lands in the letterbox of the
+// window, or of any other target.
 void setView(sf::View view);
+void setView(sf::RenderTarget& target, sf::View view);
 // The plain 640 x 480 view of the menus.
 void usePictureView();
 // After the window changed size: the current view moves into the new letterbox.

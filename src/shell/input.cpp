@@ -125,6 +125,7 @@ void keyTaps::forget() {
 }
 
 bool windowSource::pollEvent(sf::Event& event) {
+    sf::RenderWindow& screen = registry().screen;
     if (drained) {
         drained = false;
         taps.nextFrame();

@@ -21,6 +21,8 @@ class source {
     virtual sf::Vector2i mousePosition() const = 0;
     // False from a LostFocus event to the next GainedFocus; true before any.
     virtual bool hasFocus() const = 0;
+    // No frame will bring anything any more: a script played to its end.
+    virtual bool exhausted() const { return false; }
 };
 
 // One gamepad, as much of it as the game reads: SFML's joystick state, scripted in the tests.
@@ -119,6 +121,7 @@ class scriptedSource : public source {
     bool hasFocus() const override { return focused; }
     // Frames not yet started.
     std::size_t remaining() const { return frames.size(); }
+    bool exhausted() const override { return frames.empty() && drained; }
 
   private:
     std::deque<scriptedFrame> frames;
@@ -144,6 +147,9 @@ inline sf::Vector2i mousePosition() {
 }
 inline bool hasFocus() {
     return active().hasFocus();
+}
+inline bool exhausted() {
+    return active().exhausted();
 }
 
 // Helpers for building scripts.

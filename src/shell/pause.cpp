@@ -25,6 +25,7 @@ constexpr float barGap = 18;
 constexpr float shadowOffset = 3;
 
 void drawPaused(const sf::Texture& picture) {
+    sf::RenderWindow& screen = registry().screen;
     display::usePictureView();
     screen.draw(sf::Sprite(picture));
     sf::RectangleShape veil(sf::Vector2f(display::pictureWidth, display::pictureHeight));
@@ -58,6 +59,7 @@ std::vector<sf::Sound*> playingSounds(level& current) {
 } // namespace
 
 bool waitForFocus(level& current, backgroundMusic& music) {
+    sf::RenderWindow& screen = registry().screen;
     const sf::Texture picture = display::capturePicture();
     const std::vector<sf::Sound*> paused = playingSounds(current);
     for (sf::Sound* s : paused)

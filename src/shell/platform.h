@@ -35,6 +35,10 @@ void reuseLargeAllocations();
 // for shows the window from y = 720, its bottom off the screen. Windows places it right already.
 void centreWindow(sf::Window& window);
 
+// Whether a graphical display can be opened (the X server on Linux; always on Windows). The media
+// library aborts the program when its first window or texture finds none.
+bool hasDisplay();
+
 // The data and save folders for this run. The Windows program keeps everything in the working
 // directory, the folder of its zip.
 gameFolders findFolders();

@@ -8,6 +8,8 @@
 #include <malloc.h>
 #include <pwd.h>
 #include <unistd.h>
+// Last: its macros would clash with the library's names.
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,6 +58,14 @@ void reuseLargeAllocations() {
     constexpr int heapTrimAbove = 64 << 20;
     mallopt(M_MMAP_THRESHOLD, heapBlockLimit);
     mallopt(M_TRIM_THRESHOLD, heapTrimAbove);
+}
+
+bool hasDisplay() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
 }
 
 void centreWindow(sf::Window& window) {

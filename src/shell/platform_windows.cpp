@@ -24,6 +24,10 @@ void setProcessLocale() {}
 
 void reuseLargeAllocations() {}
 
+bool hasDisplay() {
+    return true;
+}
+
 void centreWindow(sf::Window&) {}
 
 gameFolders findFolders() {

@@ -2,93 +2,37 @@
 
 #include "shell/audio.h"
 
-sf::RenderWindow screen;
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 
-sf::Texture img_block;
-sf::Texture img_block1;
-sf::Texture img_block2;
-sf::Texture img_block3;
-sf::Texture img_block4;
-sf::Texture img_hero_left;
-sf::Texture img_hero_right;
-sf::Texture img_background;
-sf::Texture img_turret;
-sf::Texture img_glass;
-sf::Texture img_electricitySupport;
-sf::Texture img_particule_smoothRound;
-sf::Texture img_particule_etincelles;
-sf::Texture img_particule_fire;
-sf::Texture img_cloneur;
-sf::Texture img_particule_bubble;
-sf::Texture img_particule_explosion;
-sf::Texture img_particule_pixel;
-sf::Texture img_particule_line;
-sf::Texture img_particule_arrow;
-sf::Texture img_particule_p;
-sf::Texture img_miroir;
-sf::Texture img_coeur;
-sf::Texture img_creeper;
-sf::Texture img_arrow;
-sf::Texture img_arrowLauncher;
-sf::Texture img_pic;
-sf::Texture img_oeil;
-sf::Texture img_arbre;
-sf::Texture img_arbre_white;
-sf::Texture img_pincette;
-sf::Texture img_ouvertureEffect;
-sf::Texture img_arbre_texture;
-sf::Texture img_trou;
-sf::Texture img_couchetrou;
-sf::Texture img_endPanel;
-sf::Texture img_arbreDecorsFront;
-sf::Texture img_arbreDecorsBack;
-sf::Texture img_arbreDecors2Front;
-sf::Texture img_arbreDecors2Back;
-sf::Texture img_arbreDecors3Front;
-sf::Texture img_arbreDecors4Back;
-sf::Texture img_arbreDecors4Front;
-sf::Texture img_arbreDecors5Front;
-sf::Texture img_arbreDecors6Front;
-sf::Texture img_arbreDecorsBossFront;
-sf::Texture img_arbreDecorsEndFront;
-sf::Texture img_arbreDecorsEndBack1;
-sf::Texture img_arbreDecorsEndBack2;
-sf::Texture img_sapin;
-sf::Texture img_sapin_bras;
-sf::Texture img_button[4];
-sf::Texture img_credit;
-sf::Texture img_accueil;
-sf::Texture img_cadreInput;
-sf::Texture img_deleteButton;
-sf::Texture img_newGame;
-sf::Texture img_frenchFlag;
-sf::Texture img_englishFlag;
-sf::Texture img_deutschFlag;
-sf::Texture img_decorLampe;
-sf::Texture img_decorSpace;
-sf::Texture img_decorDirectionnelles;
-sf::Texture img_decorPilier;
-sf::Texture img_decorPlateforme6432;
-sf::Texture img_decorPlateforme9632;
-sf::Texture img_decorGlass;
-sf::Texture img_decorSupport;
-sf::Texture img_pipe;
-sf::Texture img_decorNoisette;
-sf::Texture img_tuyau;
+#include <memory>
 
-sf::Image img_sapin_pixels;
+namespace {
 
-// The sound buffers are built before main, and without a sound device each would report it.
-static const bool audioFailuresDropped = (dropAudioFailuresWithoutDevice(), true);
+// Made on first use, so that nothing opens the display before main.
+std::unique_ptr<ressources>& theRegistry() {
+    static std::unique_ptr<ressources> made;
+    return made;
+}
 
-sf::SoundBuffer SB_electricity;
-sf::SoundBuffer SB_explosion;
-sf::SoundBuffer SB_arrowLauncher;
-sf::SoundBuffer SB_boss[4];
-sf::SoundBuffer SB_start;
+} // namespace
 
-const std::vector<imageEntry>& imageTable() {
-    static const std::vector<imageEntry> table = {
+ressources& registry() {
+    std::unique_ptr<ressources>& made = theRegistry();
+    if (!made) {
+        // Without a sound device every buffer would report each call.
+        dropAudioFailuresWithoutDevice();
+        made = std::make_unique<ressources>();
+    }
+    return *made;
+}
+
+ressources* registryIfMade() {
+    return theRegistry().get();
+}
+
+std::vector<imageEntry> ressources::imageTable() {
+    return {
         {&img_block, "img/img_block.jpg", smoothing::off},
         {&img_block1, "img/img_block1.png", smoothing::off},
         {&img_block2, "img/img_block2.png", smoothing::off},
@@ -163,23 +107,16 @@ const std::vector<imageEntry>& imageTable() {
         {&img_pipe, "img/img_pipe.png", smoothing::off},
         {&img_decorNoisette, "img/img_decorNoisette.png", smoothing::unchanged},
         {&img_tuyau, "img/img_tuyau.png", smoothing::unchanged}};
-    return table;
 }
 
-const std::vector<soundEntry>& soundTable() {
-    static const std::vector<soundEntry> table = {
-        {&SB_electricity, "snd/electricity.ogg"},
-        {&SB_explosion, "snd/explosion.ogg"},
-        {&SB_arrowLauncher, "snd/arrowLauncher.ogg"},
-        {&SB_boss[0], "snd/bossSound1.ogg"},
-        {&SB_boss[1], "snd/bossSound2.ogg"},
-        {&SB_boss[2], "snd/bossSound3.ogg"},
-        {&SB_boss[3], "snd/bossSound4.ogg"},
-        {&SB_start, "snd/start.ogg"}};
-    return table;
+std::vector<soundEntry> ressources::soundTable() {
+    return {{&SB_electricity, "snd/electricity.ogg"},     {&SB_explosion, "snd/explosion.ogg"},
+            {&SB_arrowLauncher, "snd/arrowLauncher.ogg"}, {&SB_boss[0], "snd/bossSound1.ogg"},
+            {&SB_boss[1], "snd/bossSound2.ogg"},          {&SB_boss[2], "snd/bossSound3.ogg"},
+            {&SB_boss[3], "snd/bossSound4.ogg"},          {&SB_start, "snd/start.ogg"}};
 }
 
-void initRessource() {
+void ressources::load() {
     for (const imageEntry& entry : imageTable()) {
         // A failed load leaves the texture empty; what it held before must not linger.
         if (!entry.texture->loadFromFile(entry.path))
@@ -187,6 +124,9 @@ void initRessource() {
         entry.texture->setSmooth(entry.smooth != smoothing::off);
     }
     img_sapin_pixels = img_sapin.copyToImage();
+    // Painted as one sprite over a repeated tile.
+    img_background.setRepeated(true);
+    img_arbre_texture.setRepeated(true);
     // Without a sound device a buffer could not be heard, and every call on it would report.
     if (!audioDeviceWorks())
         return;
@@ -194,4 +134,26 @@ void initRessource() {
         if (!entry.buffer->loadFromFile(entry.path))
             *entry.buffer = sf::SoundBuffer();
     }
+}
+
+std::vector<imageEntry> imageTable() {
+    return registry().imageTable();
+}
+
+std::vector<soundEntry> soundTable() {
+    return registry().soundTable();
+}
+
+void initRessource() {
+    registry().load();
+}
+
+void useImage(sf::Sprite& sprite, sf::Texture ressources::*image) {
+    if (ressources* r = registryIfMade())
+        sprite.setTexture(r->*image, true);
+}
+
+void useSound(sf::Sound& sound, sf::SoundBuffer ressources::*buffer) {
+    if (ressources* r = registryIfMade())
+        sound.setBuffer(r->*buffer);
 }

@@ -7,89 +7,10 @@
 
 #include <vector>
 
-// The one window of the game; main creates the actual window.
-extern sf::RenderWindow screen;
-
-extern sf::Texture img_block;
-extern sf::Texture img_block1;
-extern sf::Texture img_block2;
-extern sf::Texture img_block3;
-extern sf::Texture img_block4;
-extern sf::Texture img_hero_left;
-extern sf::Texture img_hero_right;
-extern sf::Texture img_background;
-extern sf::Texture img_turret;
-extern sf::Texture img_glass;
-extern sf::Texture img_electricitySupport;
-extern sf::Texture img_particule_smoothRound;
-extern sf::Texture img_particule_etincelles;
-extern sf::Texture img_particule_fire;
-extern sf::Texture img_cloneur;
-extern sf::Texture img_particule_bubble;
-extern sf::Texture img_particule_explosion;
-extern sf::Texture img_particule_pixel;
-extern sf::Texture img_particule_line;
-extern sf::Texture img_particule_arrow;
-extern sf::Texture img_particule_p;
-extern sf::Texture img_miroir;
-extern sf::Texture img_coeur;
-extern sf::Texture img_creeper;
-extern sf::Texture img_arrow;
-extern sf::Texture img_arrowLauncher;
-extern sf::Texture img_pic;
-extern sf::Texture img_oeil;
-extern sf::Texture img_arbre;
-extern sf::Texture img_arbre_white;
-extern sf::Texture img_pincette;
-extern sf::Texture img_ouvertureEffect;
-extern sf::Texture img_arbre_texture;
-extern sf::Texture img_trou;
-extern sf::Texture img_couchetrou;
-extern sf::Texture img_endPanel;
-extern sf::Texture img_arbreDecorsFront;
-extern sf::Texture img_arbreDecorsBack;
-extern sf::Texture img_arbreDecors2Front;
-extern sf::Texture img_arbreDecors2Back;
-extern sf::Texture img_arbreDecors3Front;
-extern sf::Texture img_arbreDecors4Back;
-extern sf::Texture img_arbreDecors4Front;
-extern sf::Texture img_arbreDecors5Front;
-extern sf::Texture img_arbreDecors6Front;
-extern sf::Texture img_arbreDecorsBossFront;
-extern sf::Texture img_arbreDecorsEndFront;
-extern sf::Texture img_arbreDecorsEndBack1;
-extern sf::Texture img_arbreDecorsEndBack2;
-extern sf::Texture img_sapin;
-extern sf::Texture img_sapin_bras;
-extern sf::Texture img_button[4];
-extern sf::Texture img_credit;
-extern sf::Texture img_accueil;
-extern sf::Texture img_cadreInput;
-extern sf::Texture img_deleteButton;
-extern sf::Texture img_newGame;
-extern sf::Texture img_frenchFlag;
-extern sf::Texture img_englishFlag;
-extern sf::Texture img_deutschFlag;
-extern sf::Texture img_decorLampe;
-extern sf::Texture img_decorSpace;
-extern sf::Texture img_decorDirectionnelles;
-extern sf::Texture img_decorPilier;
-extern sf::Texture img_decorPlateforme6432;
-extern sf::Texture img_decorPlateforme9632;
-extern sf::Texture img_decorGlass;
-extern sf::Texture img_decorSupport;
-extern sf::Texture img_pipe;
-extern sf::Texture img_decorNoisette;
-extern sf::Texture img_tuyau;
-
-// CPU copy of the fir, whose pixels the tree burst reads.
-extern sf::Image img_sapin_pixels;
-
-extern sf::SoundBuffer SB_electricity;
-extern sf::SoundBuffer SB_explosion;
-extern sf::SoundBuffer SB_arrowLauncher;
-extern sf::SoundBuffer SB_boss[4];
-extern sf::SoundBuffer SB_start;
+namespace sf {
+class Sound;
+class Sprite;
+} // namespace sf
 
 enum class smoothing { off, on, unchanged };
 
@@ -105,10 +26,113 @@ struct soundEntry {
     const char* path;
 };
 
-// The registry in loading order.
-const std::vector<imageEntry>& imageTable();
-const std::vector<soundEntry>& soundTable();
+// Every picture and short sound of the game, and its window. Made by the programs that draw,
+// on first use of registry(): a texture or a window opens the display, so a program that only
+// loads and steps levels never makes one, and its sprites stay without images.
+class ressources {
+  public:
+    sf::RenderWindow screen; // the one window; createWindow opens it
 
-// Loads every image, then every sound buffer. A missing file is reported by the media library on
-// the error stream and leaves that resource empty; loading goes on.
+    sf::Texture img_block;
+    sf::Texture img_block1;
+    sf::Texture img_block2;
+    sf::Texture img_block3;
+    sf::Texture img_block4;
+    sf::Texture img_hero_left;
+    sf::Texture img_hero_right;
+    sf::Texture img_background;
+    sf::Texture img_turret;
+    sf::Texture img_glass;
+    sf::Texture img_electricitySupport;
+    sf::Texture img_particule_smoothRound;
+    sf::Texture img_particule_etincelles;
+    sf::Texture img_particule_fire;
+    sf::Texture img_cloneur;
+    sf::Texture img_particule_bubble;
+    sf::Texture img_particule_explosion;
+    sf::Texture img_particule_pixel;
+    sf::Texture img_particule_line;
+    sf::Texture img_particule_arrow;
+    sf::Texture img_particule_p;
+    sf::Texture img_miroir;
+    sf::Texture img_coeur;
+    sf::Texture img_creeper;
+    sf::Texture img_arrow;
+    sf::Texture img_arrowLauncher;
+    sf::Texture img_pic;
+    sf::Texture img_oeil;
+    sf::Texture img_arbre;
+    sf::Texture img_arbre_white;
+    sf::Texture img_pincette;
+    sf::Texture img_ouvertureEffect;
+    sf::Texture img_arbre_texture;
+    sf::Texture img_trou;
+    sf::Texture img_couchetrou;
+    sf::Texture img_endPanel;
+    sf::Texture img_arbreDecorsFront;
+    sf::Texture img_arbreDecorsBack;
+    sf::Texture img_arbreDecors2Front;
+    sf::Texture img_arbreDecors2Back;
+    sf::Texture img_arbreDecors3Front;
+    sf::Texture img_arbreDecors4Back;
+    sf::Texture img_arbreDecors4Front;
+    sf::Texture img_arbreDecors5Front;
+    sf::Texture img_arbreDecors6Front;
+    sf::Texture img_arbreDecorsBossFront;
+    sf::Texture img_arbreDecorsEndFront;
+    sf::Texture img_arbreDecorsEndBack1;
+    sf::Texture img_arbreDecorsEndBack2;
+    sf::Texture img_sapin;
+    sf::Texture img_sapin_bras;
+    sf::Texture img_button[4];
+    sf::Texture img_credit;
+    sf::Texture img_accueil;
+    sf::Texture img_cadreInput;
+    sf::Texture img_deleteButton;
+    sf::Texture img_newGame;
+    sf::Texture img_frenchFlag;
+    sf::Texture img_englishFlag;
+    sf::Texture img_deutschFlag;
+    sf::Texture img_decorLampe;
+    sf::Texture img_decorSpace;
+    sf::Texture img_decorDirectionnelles;
+    sf::Texture img_decorPilier;
+    sf::Texture img_decorPlateforme6432;
+    sf::Texture img_decorPlateforme9632;
+    sf::Texture img_decorGlass;
+    sf::Texture img_decorSupport;
+    sf::Texture img_pipe;
+    sf::Texture img_decorNoisette;
+    sf::Texture img_tuyau;
+
+    // CPU copy of the fir, whose pixels the tree burst reads.
+    sf::Image img_sapin_pixels;
+
+    sf::SoundBuffer SB_electricity;
+    sf::SoundBuffer SB_explosion;
+    sf::SoundBuffer SB_arrowLauncher;
+    sf::SoundBuffer SB_boss[4];
+    sf::SoundBuffer SB_start;
+
+    // The images and sound buffers in loading order.
+    std::vector<imageEntry> imageTable();
+    std::vector<soundEntry> soundTable();
+    // Loads every image, then every sound buffer. A missing file is reported by the media
+    // library on the error stream and leaves that resource empty; loading goes on.
+    void load();
+};
+
+// The program's registry, made (empty) on first use.
+ressources& registry();
+// The registry if the program has made one, else null.
+ressources* registryIfMade();
+
+// The registry's tables and loading, as the game uses them.
+std::vector<imageEntry> imageTable();
+std::vector<soundEntry> soundTable();
 void initRessource();
+
+// Points a sprite at a registry image, or a sound at a registry buffer, when the program has a
+// registry; without one they stay empty.
+void useImage(sf::Sprite& sprite, sf::Texture ressources::*image);
+void useSound(sf::Sound& sound, sf::SoundBuffer ressources::*buffer);

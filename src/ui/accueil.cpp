@@ -48,10 +48,11 @@ void titleFade::step(bool pressed) {
 }
 
 void accueil() {
+    sf::RenderWindow& screen = registry().screen;
     sf::Event event;
     while (input::pollEvent(event)) {
     }
-    sf::Sprite title(img_accueil);
+    sf::Sprite title(registry().img_accueil);
     titleFade fade;
     sf::Clock clock;
     for (;;) {

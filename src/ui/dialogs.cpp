@@ -26,7 +26,7 @@ constexpr double namePeriod = 1.0 / 30.0;
 class backdrop {
   public:
     backdrop() : texture(display::capturePicture()) { sprite.setTexture(texture, true); }
-    void draw() const { screen.draw(sprite); }
+    void draw() const { registry().screen.draw(sprite); }
 
   private:
     sf::Texture texture;
@@ -83,6 +83,7 @@ answer answerAt(const answerZones& zones, int x, int y) {
 }
 
 void popup(std::wstring text) {
+    sf::RenderWindow& screen = registry().screen;
     const sf::RectangleShape shade = veil(), frame = box();
     const sf::Text shown = message(text);
     discardPendingEvents();
@@ -105,6 +106,7 @@ void popup(std::wstring text) {
 }
 
 bool question(std::wstring text, std::wstring yesText, std::wstring noText) {
+    sf::RenderWindow& screen = registry().screen;
     const sf::RectangleShape shade = veil(), frame = box();
     const sf::Text shown = message(text);
     sf::Text yes = uiText(yesText), no = uiText(noText);
@@ -156,10 +158,11 @@ bool question(std::wstring text, std::wstring yesText, std::wstring noText) {
 }
 
 std::string getName() {
+    sf::RenderWindow& screen = registry().screen;
     sf::Text label = uiText(tr(L"enterYourName"), grey);
     auto centre = [&label] { label.setPosition(320 - textWidth(label) / 2, nameLabelY); };
     centre();
-    sf::Sprite inputFrame(img_cadreInput);
+    sf::Sprite inputFrame(registry().img_cadreInput);
     inputFrame.setPosition(inputFramePosition);
     const sf::RectangleShape shade = veil();
     const backdrop still;

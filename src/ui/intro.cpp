@@ -66,6 +66,7 @@ sf::Color introBackground(float position) {
 }
 
 void intro() {
+    sf::RenderWindow& screen = registry().screen;
     std::vector<sf::Text> pages;
     for (const auto& keys : pageKeys) {
         std::wstring text;

@@ -48,7 +48,8 @@ const sf::Color flagIdle(125, 125, 125);
 constexpr int fadeStep = 4;
 
 void drawBackground() {
-    sf::Sprite tile(img_background);
+    sf::RenderWindow& screen = registry().screen;
+    sf::Sprite tile(registry().img_background);
     for (int x = 0; x < 640; x += tileSize)
         for (int y = 0; y <= 480; y += tileSize) {
             tile.setPosition(static_cast<float>(x), static_cast<float>(y));
@@ -72,6 +73,7 @@ sf::Uint8 deleteButtonAlpha(int pointerX, int pointerY, int rowTop) {
 }
 
 void drawRow(const saveRecord& record, int top, int offset, sf::Vector2i pointer) {
+    sf::RenderWindow& screen = registry().screen;
     const float d = static_cast<float>(offset);
     const float y = static_cast<float>(top);
     sf::RectangleShape row(sf::Vector2f(rowRight - rowLeft, rowHeight));
@@ -92,7 +94,7 @@ void drawRow(const saveRecord& record, int top, int offset, sf::Vector2i pointer
     label.setPosition(labelFace.x + d, y + labelFace.y + lower);
     screen.draw(label);
 
-    sf::Sprite remove(img_deleteButton);
+    sf::Sprite remove(registry().img_deleteButton);
     remove.setPosition(1, y);
     remove.setColor(sf::Color(255, 255, 255, deleteButtonAlpha(pointer.x, pointer.y, top)));
     screen.draw(remove);
@@ -157,15 +159,16 @@ rowClick rowClickAt(int pointerX, int pointerY, int rowTop) {
 }
 
 std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& languageSave) {
-    const sf::Texture* flagImages[flagCount] = {&img_frenchFlag, &img_englishFlag,
-                                                &img_deutschFlag};
+    sf::RenderWindow& screen = registry().screen;
+    const sf::Texture* flagImages[flagCount] = {
+        &registry().img_frenchFlag, &registry().img_englishFlag, &registry().img_deutschFlag};
     sf::Sprite flags[flagCount];
     int flagX[flagCount];
     for (int i = 0; i < flagCount; ++i) {
         flags[i].setTexture(*flagImages[i], true);
         flagX[i] = flagOutside;
     }
-    sf::Sprite newGame(img_newGame);
+    sf::Sprite newGame(registry().img_newGame);
     newGame.setPosition(newGamePosition);
     sf::Text newGameLabel = uiText(L"");
     centreNewGameLabel(newGameLabel);

@@ -2,7 +2,7 @@
 // Reports, as "file:line: message", every line of the level files that the game would skip and
 // every mistake of placement. Exit status 1 when anything is found, 2 on a usage error.
 
-#include "level/check.h"
+#include "common/check.h"
 
 #include <iostream>
 

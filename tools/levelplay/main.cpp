@@ -1,13 +1,14 @@
-// levelplay FILE [--record RUN] [--replay RUN] [--fast] [--language N]
+// levelplay FILE [--record RUN] [--replay RUN [--headless]] [--fast] [--language N]
 // Plays one level file in the game's window with the game's own loop: R restarts, Escape ends.
 // --record writes the held keys of the attempt that reaches the exit to RUN; --replay plays
-// RUN's keys instead of the keyboard (Escape still ends); --fast does not wait between frames;
-// --language shows the texts of language N (0 French, 1 English, 2 German; none by default).
+// RUN's keys instead of the keyboard (Escape still ends); --headless replays without any window
+// or display, at once; --fast does not wait between frames; --language shows the texts of
+// language N (0 French, 1 English, 2 German; none by default).
 
+#include "common/levelPlay.h"
+#include "common/run.h"
 #include "gameFolder.h"
 #include "level/level.h"
-#include "level/run.h"
-#include "shell/levelPlay.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
 #include "shell/window.h"
@@ -62,7 +63,8 @@ class replaySource : public input::source {
 };
 
 int usage() {
-    std::cerr << "usage: levelplay FILE [--record RUN] [--replay RUN] [--fast] [--language N]\n";
+    std::cerr << "usage: levelplay FILE [--record RUN] [--replay RUN [--headless]] [--fast] "
+                 "[--language N]\n";
     return 2;
 }
 
@@ -70,7 +72,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string file, recordPath, replayPath;
-    bool fast = false;
+    bool fast = false, headless = false;
     int language = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
             replayPath = argv[++i];
         else if (arg == "--fast")
             fast = true;
+        else if (arg == "--headless")
+            headless = true;
         else if (arg == "--language" && i + 1 < argc)
             language = std::atoi(argv[++i]);
         else if (file.empty() && arg.rfind("--", 0) != 0)
@@ -87,7 +91,7 @@ int main(int argc, char** argv) {
         else
             return usage();
     }
-    if (file.empty())
+    if (file.empty() || (headless && (replayPath.empty() || !recordPath.empty())))
         return usage();
     file = gameFolder::absolute(file);
     recordPath = gameFolder::absolute(recordPath);
@@ -97,41 +101,49 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::unique_ptr<replaySource> replay;
+    std::vector<input::scriptedFrame> frames;
     if (!replayPath.empty()) {
         std::string error;
-        std::vector<input::scriptedFrame> frames = run::read(replayPath, error);
+        frames = run::read(replayPath, error);
         if (!error.empty()) {
             std::cerr << error << "\n";
             return 2;
         }
-        replay = std::make_unique<replaySource>(std::move(frames));
-        input::setSource(replay.get());
     }
     if (language >= 0)
         traductionLoad(languageFile(language));
+    if (headless) {
+        std::string heroes;
+        const playOutcome outcome = replayHeadless(file, frames, heroes);
+        std::cout << outcomeLine(file, outcome, heroes) << "\n";
+        return outcome.completed ? 0 : 1;
+    }
+    std::unique_ptr<replaySource> replay;
+    if (!replayPath.empty()) {
+        replay = std::make_unique<replaySource>(std::move(frames));
+        input::setSource(replay.get());
+    }
     pacing::setEnabled(!fast);
     initRessource();
     createWindow(sf::Style::Close);
 
     std::string heroes; // where the heroes stand at the end, for an author mending a run
     int idle = 0;
-    const playOutcome outcome = playLevel(file, !recordPath.empty(), [&](const level& l) {
-        std::ostringstream where;
-        for (const hero& h : l.heroes)
-            where << " (" << h.x << ", " << h.y << ")";
-        heroes = where.str();
-        // A replay that has run out of keys ends a second later.
-        return !replay || !replay->finished() || ++idle < 30;
-    });
+    const playOutcome outcome = playLevel(
+        file, !recordPath.empty(),
+        [&](const level& l) {
+            std::ostringstream where;
+            for (const hero& h : l.heroes)
+                where << " (" << h.x << ", " << h.y << ")";
+            heroes = where.str();
+            // A replay that has run out of keys ends a second later.
+            return !replay || !replay->finished() || ++idle < 30;
+        },
+        &registry().screen);
     input::setSource(nullptr);
-    screen.close();
+    registry().screen.close();
 
-    if (outcome.completed)
-        std::cout << file << ": completed after " << outcome.frames << " frames\n";
-    else
-        std::cout << file << ": not completed after " << outcome.frames << " frames; heroes at"
-                  << heroes << "\n";
+    std::cout << outcomeLine(file, outcome, heroes) << "\n";
     if (!recordPath.empty()) {
         if (!outcome.completed) {
             std::cout << "nothing recorded: only an attempt that reaches the exit is kept\n";

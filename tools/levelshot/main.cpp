@@ -5,11 +5,11 @@
 // levelshot --sheet OUT.png
 //   One small picture of every level of lvl/LevelList, in playing order, with its name.
 
+#include "common/levelShot.h"
+#include "common/run.h"
 #include "gameFolder.h"
 #include "level/level.h"
 #include "level/parsing.h"
-#include "level/run.h"
-#include "render/levelShot.h"
 #include "shell/font.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
@@ -40,8 +40,8 @@ int usage() {
     return 2;
 }
 
-// Plays `frames` frames of a run (or of no keys past its end), stepping and drawing as the game
-// does, since the drawing carries behaviour.
+// Plays `frames` frames of a run (or of no keys past its end), as the game does, without drawing;
+// text boxes turn their pages from the run.
 void play(level& lvl, const std::vector<input::scriptedFrame>& frames, int count) {
     input::scriptedSource script;
     for (int i = 0; i < count && i < static_cast<int>(frames.size()); ++i)
@@ -52,7 +52,7 @@ void play(level& lvl, const std::vector<input::scriptedFrame>& frames, int count
     spacepressed = false;
     for (int i = 0; i < count && !lvl.completed && !lvl.restart; ++i) {
         lvl.step();
-        lvl.draw();
+        openTextpopups(lvl, nullptr);
     }
     input::setSource(nullptr);
 }

@@ -1,4 +1,4 @@
-#include "render/wallGrid.h"
+#include "level/wallGrid.h"
 
 #include "objects/block.h"
 
@@ -51,13 +51,19 @@ void wallGrid::build(const std::vector<block>& walls) {
     builtCount = walls.size();
 }
 
-const std::vector<int>& wallGrid::near(const std::vector<block>& walls, const sf::FloatRect& area) {
-    if (walls.data() != builtFor || walls.size() != builtCount)
-        build(walls);
+void wallGrid::near(const std::vector<block>& walls, const sf::FloatRect& area,
+                    std::vector<int>& found) const {
     found = large;
     const long long c1 = cellOf(area.left),
                     c2 = cellOf(static_cast<double>(area.left) + area.width);
     const long long r1 = cellOf(area.top), r2 = cellOf(static_cast<double>(area.top) + area.height);
+    const bool built = walls.data() == builtFor && walls.size() == builtCount;
+    if (!built) {
+        found.clear();
+        for (int i = 0; i < static_cast<int>(walls.size()); ++i)
+            found.push_back(i);
+        return;
+    }
     if (static_cast<double>(c2 - c1 + 1) * static_cast<double>(r2 - r1 + 1) > cells.size()) {
         // A view larger than the level: every wall is near.
         for (int i = 0; i < static_cast<int>(walls.size()); ++i)
@@ -73,5 +79,4 @@ const std::vector<int>& wallGrid::near(const std::vector<block>& walls, const sf
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
 }

@@ -1,4 +1,4 @@
-// Electric arcs: their duty cycle, hum and damage run here, once per drawn frame.
+// Electric arcs: their terminals and zigzags. Their rules run in the step.
 #include "level/level.h"
 
 #include "render/arcGlow.h"
@@ -15,8 +15,6 @@
 namespace {
 
 constexpr float terminalOffset = 8;
-constexpr float hurtMargin = 10; // a hero this close to the line is hurt
-constexpr int arcDamage = 4;     // per frame
 constexpr int zigzagsPerArc = 3;
 
 constexpr int zigzagDone = 5; // horizontal plus vertical distance
@@ -35,6 +33,15 @@ const sf::Color coreColour(252, 234, 68, 255);
 // call carries all of it.
 std::vector<sf::Vertex> glowBatch;
 std::vector<sf::Vertex> coreBatch;
+
+// The zigzags' own random sequence, started afresh each frame from the frame count: the same
+// frame draws the same arcs, and the game's sequence is not touched. The arithmetic of rand()'s
+// usual generator, with its range.
+unsigned zigzagSeed = 1;
+int zigzagRandom() {
+    zigzagSeed = zigzagSeed * 1103515245u + 12345u;
+    return static_cast<int>((zigzagSeed / 65536u) % 32768u);
+}
 
 void addQuad(std::vector<sf::Vertex>& out, sf::Vector2f a, sf::Vector2f b, sf::Vector2f c,
              sf::Vector2f d, sf::Color colour) {
@@ -65,52 +72,37 @@ void addCore(sf::Vector2f p, sf::Vector2f q) {
 
 } // namespace
 
-void level::drawElectricities() {
+void level::drawElectricities(sf::RenderTarget& target) const {
     glowBatch.clear();
     coreBatch.clear();
-    sf::Sprite terminal(img_electricitySupport);
-    for (electricity& e : electricities) {
+    zigzagSeed = static_cast<unsigned>(frameCount);
+    sf::Sprite terminal(registry().img_electricitySupport);
+    for (const electricity& e : electricities) {
         terminal.setPosition(e.x1 - terminalOffset, e.y1 - terminalOffset);
-        screen.draw(terminal);
+        target.draw(terminal);
         terminal.setPosition(e.x2 - terminalOffset, e.y2 - terminalOffset);
-        screen.draw(terminal);
-
-        if (!e.isOn(frameCount)) {
-            if (e.playing) {
-                e.sound.stop();
-                e.playing = false;
-            }
+        target.draw(terminal);
+        if (!e.isOn(frameCount))
             continue;
-        }
-        if (!e.playing) {
-            e.sound.play();
-            e.playing = true;
-        }
-        const line arc(static_cast<float>(e.x1), static_cast<float>(e.y1), static_cast<float>(e.x2),
-                       static_cast<float>(e.y2));
-        for (hero& h : heroes) {
-            if (isCollision(h.rect.increase(hurtMargin, hurtMargin), arc))
-                h.health -= arcDamage;
-        }
         for (int k = 0; k < zigzagsPerArc; ++k)
             draw_electricity(e.x1, e.y1, e.x2, e.y2);
     }
     if (!glowBatch.empty())
-        screen.draw(
+        target.draw(
             glowBatch.data(), glowBatch.size(), sf::Quads,
             sf::RenderStates(sf::BlendAdd, sf::Transform::Identity, &arcGlow::texture(), nullptr));
     if (!coreBatch.empty())
-        screen.draw(coreBatch.data(), coreBatch.size(), sf::Quads);
+        target.draw(coreBatch.data(), coreBatch.size(), sf::Quads);
 }
 
-void level::draw_electricity(int ax, int ay, int bx, int by) {
+void level::draw_electricity(int ax, int ay, int bx, int by) const {
     int px = ax, py = ay;
     for (int n = 0; n < maxSegments; ++n) {
         if (std::abs(static_cast<long long>(px) - bx) + std::abs(static_cast<long long>(py) - by) <=
             zigzagDone)
             return;
         const double theta = std::atan2(static_cast<double>(by) - py, static_cast<double>(bx) - px);
-        const int r = std::rand();
+        const int r = zigzagRandom();
         const float offset = static_cast<float>(turnStep * ((r % turnChoices) - turnBase));
         const float turned = static_cast<float>(theta + offset);
         // A step against the turned direction: between -0.86 and +0.94 radians off the target.

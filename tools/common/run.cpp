@@ -1,4 +1,4 @@
-#include "level/run.h"
+#include "common/run.h"
 
 #include <fstream>
 #include <map>

@@ -1,4 +1,4 @@
-#include "render/levelDraw.h"
+#include "draw/levelDraw.h"
 
 #include "fx/particule.h"
 #include "level/level.h"
@@ -17,9 +17,6 @@ namespace {
 
 constexpr int halfViewWidth = 320;
 constexpr int halfViewHeight = 240;
-// The camera closes one eleventh of its distance to the hero each frame.
-constexpr double cameraPull = 0.1;
-constexpr double cameraEase = 1.1;
 // The background scrolls this many times slower than the camera.
 constexpr double parallaxDivisor = 2.67;
 constexpr int backgroundPeriod = 24;
@@ -32,19 +29,6 @@ constexpr int maxCoverRows = 64;
 // Hearts along the bottom left of the view.
 constexpr int heartSpacing = 16;
 constexpr int heartRowBelowCentre = 220;
-// Segments of a turret's beam, reflections included.
-constexpr int beamDepth = 10;
-
-// Clamps one camera coordinate; the low bound is tested first. Computed wide, so that bounds
-// from a damaged file cannot overflow.
-int clampCamera(int camera, int low, int high, int half) {
-    const long long c = camera;
-    if (c <= static_cast<long long>(low) + half - 1)
-        return toPixel(static_cast<double>(low) + half);
-    if (c >= static_cast<long long>(high) - half + 1)
-        return toPixel(static_cast<double>(high) - half);
-    return camera;
-}
 
 } // namespace
 
@@ -58,57 +42,48 @@ long long backgroundFirstTile(int camera, int period, int half) {
     return static_cast<long long>(camera) - offset - half;
 }
 
-void level::draw() {
-    drawCamera();
-    drawBackground();
-    drawBackDecors();
-    drawFinalBackdrops();
-    drawLaserTurrets();
-    drawBlocks();
-    drawInvisibleBlocks();
-    drawMovers();
-    drawPics();
-    drawScenery();
-    drawBoutons();
-    drawHeroes();
-    drawCreaturesAndArrows();
-    drawCloneurs();
-    drawParticules();
-    drawElectricities();
-    drawPincettes();
-    drawFrontDecors();
-    drawHearts();
-    drawTextpopups();
+void level::draw() const {
+    draw(registry().screen);
 }
 
-void level::drawCamera() {
-    if (fixedCamera) {
-        view.setCenter(static_cast<float>(cameraX), static_cast<float>(cameraY));
-        screen.setView(view);
-        return;
-    }
-    if (heroes.empty())
-        return;
-    const rectangle& r = heroes[currentHero].rect;
-    if (smoothCamera) {
-        cameraX = toPixel((cameraX + r.x1 * cameraPull) / cameraEase);
-        cameraY = toPixel((cameraY + r.y1 * cameraPull) / cameraEase);
-    } else {
-        cameraX = toPixel(r.x1);
-        cameraY = toPixel(r.y1);
-    }
-    cameraX = clampCamera(cameraX, viewLeft, viewRight, halfViewWidth);
-    cameraY = clampCamera(cameraY, viewTop, viewBottom, halfViewHeight);
-    view.setCenter(static_cast<float>(cameraX), static_cast<float>(cameraY));
-    display::setView(view);
+void level::draw(sf::RenderTarget& target) const {
+    drawCamera(target);
+    drawBackground(target);
+    drawBackDecors(target);
+    drawFinalBackdrops(target);
+    drawLaserTurrets(target);
+    drawBlocks(target);
+    drawInvisibleBlocks(target);
+    drawMovers(target);
+    drawPics(target);
+    drawScenery(target);
+    drawBoutons(target);
+    drawHeroes(target);
+    drawCreaturesAndArrows(target);
+    drawCloneurs(target);
+    drawParticules(target);
+    drawElectricities(target);
+    drawPincettes(target);
+    drawFrontDecors(target);
+    drawHearts(target);
 }
 
-void level::drawBackground() {
+void level::drawCamera(sf::RenderTarget& target) const {
+    sf::View v = view;
+    v.setCenter(static_cast<float>(cameraX), static_cast<float>(cameraY));
+    // Tools that place the camera themselves draw the view as it is; the game's window shows it
+    // in its letterbox.
+    if (fixedCamera)
+        target.setView(v);
+    else
+        display::setView(target, v);
+}
+
+void level::drawBackground(sf::RenderTarget& target) const {
     // Inside the tree its wood replaces the tiles, once for every sequence that asks.
     const int woodLayers = treeBackgrounds();
-    if (woodLayers > 0)
-        img_arbre_texture.setRepeated(true);
-    const sf::Texture* tile = woodLayers > 0 ? &img_arbre_texture : background.getTexture();
+    const sf::Texture* tile =
+        woodLayers > 0 ? &registry().img_arbre_texture : background.getTexture();
     // An empty image draws nothing, as every sprite of one does; a texture rectangle alone would
     // paint the view white.
     if (!tile || tile->getSize().x == 0 || tile->getSize().y == 0)
@@ -125,15 +100,15 @@ void level::drawBackground() {
     // An opaque tile replaces every pixel of the view: no blending, and one layer shows what
     // several would. Where an opaque wall will cover it, it need not be painted at all.
     if (tile == opaqueTile) {
-        drawUncoveredBackground(tiles);
+        drawUncoveredBackground(target, tiles);
         return;
     }
     for (int i = 0; i < std::max(1, woodLayers); ++i)
-        screen.draw(tiles);
+        target.draw(tiles);
 }
 
-void level::drawUncoveredBackground(const sf::Sprite& tiles) {
-    const sf::View& v = screen.getView();
+void level::drawUncoveredBackground(sf::RenderTarget& target, const sf::Sprite& tiles) const {
+    const sf::View& v = target.getView();
     const sf::FloatRect area(v.getCenter() - v.getSize() / 2.f, v.getSize());
     // Cells of the wall grid in view, marked where an opaque wall covers the whole cell.
     const int firstColumn = static_cast<int>(std::floor(area.left / coverCell));
@@ -145,7 +120,9 @@ void level::drawUncoveredBackground(const sf::Sprite& tiles) {
     covered.assign(static_cast<std::size_t>(columns) * rows, 0);
     bool any = false;
     if (opaqueWalls && columns <= maxCoverColumns && rows <= maxCoverRows) {
-        for (const int i : wallCells.near(blocks, area)) {
+        static std::vector<int> near; // reused from frame to frame
+        wallCells.near(blocks, area, near);
+        for (const int i : near) {
             const block& b = blocks[i];
             const bool whole = b.tiled || b.sprite.getScale() == sf::Vector2f(1, 1);
             if (!b.visible || !whole || b.rect.x1 != std::floor(b.rect.x1) ||
@@ -165,7 +142,7 @@ void level::drawUncoveredBackground(const sf::Sprite& tiles) {
         }
     }
     if (!any) {
-        screen.draw(tiles, sf::BlendNone);
+        target.draw(tiles, sf::BlendNone);
         return;
     }
     // The open cells as few rectangles: runs along each row, a run going on down the rows
@@ -211,76 +188,80 @@ void level::drawUncoveredBackground(const sf::Sprite& tiles) {
         r0 = r1;
     }
     if (!quads.empty())
-        screen.draw(
+        target.draw(
             quads.data(), quads.size(), sf::Triangles,
             sf::RenderStates(sf::BlendNone, sf::Transform::Identity, tiles.getTexture(), nullptr));
 }
 
-void level::drawBlocks() {
+void level::drawBlocks(sf::RenderTarget& target) const {
     // Reused from frame to frame so that batching the walls allocates nothing.
     static wallBatch batch;
     batch.clear();
-    const sf::View& v = screen.getView();
+    const sf::View& v = target.getView();
     batch.setCulling(sf::FloatRect(v.getCenter() - v.getSize() / 2.f, v.getSize()));
-    for (const int i : wallCells.near(blocks, *batch.cullingArea()))
+    static std::vector<int> near; // reused from frame to frame
+    wallCells.near(blocks, *batch.cullingArea(), near);
+    for (const int i : near)
         blocks[i].addTo(batch);
-    batch.draw(screen);
+    batch.draw(target);
 }
 
-void level::drawLaserTurrets() {
-    for (laserTurret& t : laserTurrets) {
-        t.draw();
+void level::drawLaserTurrets(sf::RenderTarget& target) const {
+    for (std::size_t i = 0; i < laserTurrets.size(); ++i) {
+        laserTurrets[i].draw(target);
+        if (i >= turretBeams.size())
+            continue; // not stepped yet
         // Additive blending does not depend on order: the whole beam goes out in one draw.
-        laser(t.x, t.y, t.angle, beamDepth);
-        screen.draw(
-            beamVertices.data(), beamVertices.size(), sf::Triangles,
+        const std::vector<sf::Vertex>& beam = turretBeams[i];
+        target.draw(
+            beam.data(), beam.size(), sf::Triangles,
             sf::RenderStates(sf::BlendAdd, sf::Transform::Identity, &beamGlow::texture(), nullptr));
-        t.updateAngle();
     }
 }
 
-void level::drawInvisibleBlocks() {
+void level::drawInvisibleBlocks(sf::RenderTarget& target) const {
     if (heroes.empty())
         return;
     const hero& controlled = heroes[currentHero];
-    for (invisibleBlock& b : invisibleBlocks)
-        b.draw(controlled);
+    for (const invisibleBlock& b : invisibleBlocks)
+        b.draw(target, controlled);
 }
 
-void level::drawMovers() {
-    for (movingBlock& b : movingBlocks)
-        b.draw();
-    for (fallingBlock& b : fallingBlocks)
-        b.draw();
-    for (movableBlock& b : movableBlocks)
-        b.draw();
-    for (glass& g : glasses)
-        g.draw();
-    for (staticMiroir& m : staticMiroirs)
-        m.draw();
+void level::drawMovers(sf::RenderTarget& target) const {
+    for (const movingBlock& b : movingBlocks)
+        b.draw(target);
+    for (const fallingBlock& b : fallingBlocks)
+        b.draw(target);
+    for (const movableBlock& b : movableBlocks)
+        b.draw(target);
+    for (const glass& g : glasses)
+        g.draw(target);
+    for (const staticMiroir& m : staticMiroirs)
+        m.draw(target);
 }
 
-void level::drawHeroes() {
+void level::drawHeroes(sf::RenderTarget& target) const {
     for (int i = 0; i < static_cast<int>(heroes.size()); ++i) {
-        heroes[i].sprite.setColor(i == currentHero ? sf::Color::White : colorNonSelected);
-        heroes[i].draw();
+        hero h = heroes[i];
+        h.sprite.setColor(i == currentHero ? sf::Color::White : colorNonSelected);
+        h.draw(target);
     }
 }
 
-void level::drawParticules() {
+void level::drawParticules(sf::RenderTarget& target) const {
     // Reused from frame to frame; particles of one image and blend go out as one draw.
     static std::vector<sf::Vertex> scratch;
-    drawParticuleBatch(particules, screen, scratch);
+    drawParticuleBatch(particules, target, scratch);
 }
 
-void level::drawHearts() {
+void level::drawHearts(sf::RenderTarget& target) const {
     if (heroes.empty() || fixedCamera)
         return;
-    sf::Sprite heart(img_coeur);
+    sf::Sprite heart(registry().img_coeur);
     const int health = heroes[currentHero].health;
     for (int k = 1; k <= health; ++k) {
         heart.setPosition(static_cast<float>(cameraX - halfViewWidth + heartSpacing * k),
                           static_cast<float>(cameraY + heartRowBelowCentre));
-        screen.draw(heart);
+        target.draw(heart);
     }
 }

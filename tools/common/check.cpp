@@ -1,4 +1,4 @@
-#include "level/check.h"
+#include "common/check.h"
 
 #include "level/level.h"
 #include "level/loader.h"

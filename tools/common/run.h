@@ -38,6 +38,7 @@ class recorder : public input::source {
     bool isKeyDown(sf::Keyboard::Key key) const override { return inner.isKeyDown(key); }
     sf::Vector2i mousePosition() const override { return inner.mousePosition(); }
     bool hasFocus() const override { return inner.hasFocus(); }
+    bool exhausted() const override { return inner.exhausted(); }
 
     std::vector<keySet> frames;
 

@@ -1,4 +1,4 @@
-#include "render/levelShot.h"
+#include "common/levelShot.h"
 
 #include "level/level.h"
 #include "shell/ressources.h"
@@ -7,8 +7,6 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <algorithm>
-#include <list>
-#include <vector>
 
 namespace {
 
@@ -22,25 +20,19 @@ int side(int low, int high, int window) {
 
 } // namespace
 
-sf::Image drawWholeLevel(level& lvl) {
+sf::Image drawWholeLevel(const level& original) {
+    sf::RenderWindow& screen = registry().screen;
     const int w = static_cast<int>(windowWidth);
     const int h = static_cast<int>(windowHeight);
-    const int width = side(lvl.viewLeft, lvl.viewRight, w);
-    const int height = side(lvl.viewTop, lvl.viewBottom, h);
+    const int width = side(original.viewLeft, original.viewRight, w);
+    const int height = side(original.viewTop, original.viewBottom, h);
     sf::Image whole;
     whole.create(width, height, sf::Color::Black);
 
-    const bool wasFixed = lvl.fixedCamera;
-    const int cameraX = lvl.cameraX;
-    const int cameraY = lvl.cameraY;
+    // A copy whose camera the pieces place: the level itself is left as it was.
+    level lvl = original;
     const sf::View windowView = screen.getView();
-    const sf::Vector2f viewSize = lvl.view.getSize();
     lvl.fixedCamera = true;
-    // A text box is a modal loop waiting for a key: in a picture it would wait forever.
-    std::list<textpopup> boxes;
-    std::vector<int> boxRequests;
-    boxes.swap(lvl.textpopups);
-    boxRequests.swap(lvl.textpopupRequests);
     lvl.view.setSize(static_cast<float>(w), static_cast<float>(h));
     sf::Texture grab;
     grab.create(w, h);
@@ -53,17 +45,11 @@ sf::Image drawWholeLevel(level& lvl) {
             lvl.cameraX = lvl.viewLeft + px + w / 2;
             lvl.cameraY = lvl.viewTop + py + h / 2;
             screen.clear();
-            lvl.draw();
+            lvl.draw(screen);
             grab.update(screen);
             whole.copy(grab.copyToImage(), px, py);
         }
     }
-    boxes.swap(lvl.textpopups);
-    boxRequests.swap(lvl.textpopupRequests);
-    lvl.fixedCamera = wasFixed;
-    lvl.cameraX = cameraX;
-    lvl.cameraY = cameraY;
-    lvl.view.setSize(viewSize);
     screen.setView(windowView);
     return whole;
 }

@@ -1,0 +1,66 @@
+// The layers of the creatures, hazards, triggers and decorations.
+#include "level/level.h"
+
+#include "shell/ressources.h"
+
+#include <cmath>
+
+namespace {
+constexpr double degreesToRadians = 0.0174532925;
+constexpr float buttonImageCentre = 8;
+} // namespace
+
+void level::drawBackDecors(sf::RenderTarget& target) const {
+    for (const decor& d : backDecors)
+        d.draw(target);
+}
+
+void level::drawPics(sf::RenderTarget& target) const {
+    for (const pic& p : pics) {
+        const double a = p.angle * degreesToRadians;
+        sf::Sprite s = p.sprite;
+        s.setPosition(static_cast<float>(p.x + p.extension * std::cos(a)),
+                      static_cast<float>(p.y - p.extension * std::sin(a)));
+        target.draw(s);
+    }
+}
+
+void level::drawBoutons(sf::RenderTarget& target) const {
+    const ressources& r = registry();
+    sf::Sprite button;
+    button.setOrigin(buttonImageCentre, buttonImageCentre);
+    for (const bouton& b : boutons) {
+        button.setTexture(r.img_button[b.imageIndex()], true);
+        button.setPosition(b.rect.x1 + buttonImageCentre, b.rect.y1 + buttonImageCentre);
+        target.draw(button);
+    }
+}
+
+void level::drawCreaturesAndArrows(sf::RenderTarget& target) const {
+    for (const creeper& c : creepers)
+        c.draw(target);
+    // Arrows pile up in the walls: one draw for all of them, in order, as their blending needs.
+    static std::vector<sf::Vertex> arrowQuads; // reused from frame to frame
+    arrowQuads.clear();
+    for (const arrow& a : arrows)
+        a.addTo(arrowQuads);
+    if (!arrowQuads.empty())
+        target.draw(arrowQuads.data(), arrowQuads.size(), sf::Triangles, &registry().img_arrow);
+    for (const arrowLauncher& l : arrowLaunchers)
+        l.draw(target);
+}
+
+void level::drawCloneurs(sf::RenderTarget& target) const {
+    for (const cloneur& m : cloneurs)
+        m.draw(target);
+}
+
+void level::drawPincettes(sf::RenderTarget& target) const {
+    for (const pincette& p : pincettes)
+        p.draw(target);
+}
+
+void level::drawFrontDecors(sf::RenderTarget& target) const {
+    for (const decor& d : frontDecors)
+        d.draw(target);
+}

@@ -1,0 +1,36 @@
+// Text boxes: the step opens them, the loop that owns the window shows them.
+#include "level/level.h"
+
+#include "shell/input.h"
+
+void level::stepTextpopups() {
+    for (int type : textpopupRequests)
+        openingTextpopups.emplace_back(type);
+    textpopupRequests.clear();
+    for (auto it = textpopups.begin(); it != textpopups.end();) {
+        bool touched = false;
+        for (const hero& h : heroes)
+            touched = touched || isCollision(it->zone, h.rect);
+        if (!touched) {
+            ++it;
+            continue;
+        }
+        // Shown once: it moves to the boxes to open.
+        auto next = std::next(it);
+        openingTextpopups.splice(openingTextpopups.end(), textpopups, it);
+        it = next;
+    }
+}
+
+void openTextpopups(level& l, sf::RenderWindow* window) {
+    while (!l.openingTextpopups.empty()) {
+        if (!l.openingTextpopups.front().show(window)) {
+            l.quit = true;
+            l.openingTextpopups.clear();
+            return;
+        }
+        l.openingTextpopups.pop_front();
+        // The press that closed the box must not also switch heroes in the next step.
+        spacepressed = input::isKeyDown(sf::Keyboard::Space);
+    }
+}
