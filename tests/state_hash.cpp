@@ -19,6 +19,14 @@ class hasher {
         return *this;
     }
     hasher& operator<<(const rectangle& r) { return *this << r.x1 << r.y1 << r.x2 << r.y2; }
+    hasher& operator<<(const sf::Vector2f& v) { return *this << v.x << v.y; }
+    hasher& operator<<(const sf::Color& c) { return *this << c.toInteger(); }
+    hasher& operator<<(const sf::Sprite& s) {
+        const sf::IntRect r = s.getTextureRect();
+        return *this << s.getPosition() << s.getOrigin() << s.getScale() << s.getRotation()
+                     << s.getColor() << r.left << r.top << r.width << r.height
+                     << reinterpret_cast<std::uintptr_t>(s.getTexture());
+    }
     std::uint64_t h = 14695981039346656037ull;
 };
 
@@ -66,5 +74,36 @@ std::uint64_t stateHash(const level& l) {
     for (const bouton& b : l.boutons)
         s << b.state << b.pressed;
     s << l.textpopups.size() << spacepressed;
+    return s.h;
+}
+
+std::uint64_t fullHash(const level& l) {
+    hasher s;
+    s << stateHash(l) << l.particules.size();
+    for (const particule& p : l.particules)
+        s << p.sprite << p.speedX << p.speedY << p.x << p.y << p.life << p.frames;
+    for (const std::vector<sf::Vertex>& beam : l.turretBeams)
+        for (const sf::Vertex& v : beam)
+            s << v.position << v.color << v.texCoords;
+    for (const hero& h : l.heroes)
+        s << h.sprite;
+    for (const creeper& c : l.creepers)
+        s << c.sprite;
+    for (const arrow& a : l.arrows)
+        s << a.sprite;
+    for (const laserTurret& t : l.laserTurrets)
+        s << t.sprite << t.beamAngle;
+    for (const pic& p : l.pics)
+        s << p.sprite;
+    for (const fallingBlock& f : l.fallingBlocks)
+        s << f.sprite;
+    for (const invisibleBlock& b : l.invisibleBlocks)
+        s << b.sprite;
+    for (const pincette& p : l.pincettes)
+        s << p.sprite << p.heroSprite;
+    for (const electricity& e : l.electricities)
+        s << e.playing;
+    s << l.view.getCenter() << l.view.getSize() << l.sounds.size() << l.openingTextpopups.size()
+      << l.textpopupRequests.size() << ydecal;
     return s.h;
 }

@@ -4,7 +4,6 @@
 
 #include "level/parsing.h"
 #include "render/opaque.h"
-#include "shell/display.h"
 #include "shell/ressources.h"
 
 #include <cmath>
@@ -93,8 +92,6 @@ const std::unordered_map<std::string, record>& records() {
               l.viewRight = f.i(2);
               l.viewBottom = f.i(3);
               l.view.setSize(2 * halfViewWidth, 2 * halfViewHeight);
-              // The window keeps a copy of a view: the drawing sets it again after every move.
-              display::setView(l.view);
           }}},
         {"f", {2, [](level& l, const fields& f) { l.fallingBlocks.emplace_back(f.i(0), f.i(1)); }}},
         {"m", {2, [](level& l, const fields& f) { l.movableBlocks.emplace_back(f.i(0), f.i(1)); }}},

@@ -11,6 +11,8 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <optional>
+
 int ydecal = 0;
 
 namespace {
@@ -114,11 +116,12 @@ bool textpopup::show(sf::RenderWindow* window) {
     }
     // The frame drawn so far, not yet shown, is the still picture under the box, at the place of
     // the level's view.
-    sf::Texture still;
+    // Made only with a window: a texture opens the display.
+    std::optional<sf::Texture> still;
     sf::Sprite backdrop;
     if (window) {
         still = display::capturePicture();
-        backdrop.setTexture(still, true);
+        backdrop.setTexture(*still, true);
         const sf::View& v = window->getView();
         backdrop.setScale(v.getSize().x / display::pictureWidth,
                           v.getSize().y / display::pictureHeight);
