@@ -190,9 +190,8 @@ TEST_F(Menus, QuestionAnswersOnlyToAClickOnAnAnswer) {
     for (const bool yes : {true, false}) {
         scriptedInput frames;
         frames.idle(); // pending when it opens: discarded
-        frames.hold(
-            {sf::Keyboard::Y}, 1,
-            {input::keyPressed(sf::Keyboard::Return), input::closed(), input::textEntered('y')});
+        frames.hold({sf::Keyboard::Y}, 1,
+                    {input::keyPressed(sf::Keyboard::Return), input::textEntered('y')});
         frames.hold({}, 1, {input::mouseMoved(320, 380), input::mouseButtonPressed(320, 380)});
         frames.hold({}, 1, {input::mouseMoved(140, 200), input::mouseButtonPressed(140, 200)});
         frames.hold({}, 1, {rightClick(140, 380), input::mouseMoved(500, 380)});
@@ -209,14 +208,63 @@ TEST_F(Menus, PopupClosesOnAKeyOrALeftClick) {
     for (const sf::Event& closing : {space(), input::mouseButtonPressed(600, 10)}) {
         scriptedInput frames;
         frames.idle();
-        frames.hold({}, 1, {rightClick(320, 240), input::mouseMoved(10, 10), input::closed()});
+        frames.hold({}, 1, {rightClick(320, 240), input::mouseMoved(10, 10)});
         frames.hold({sf::Keyboard::Return}, 1);
         frames.hold({}, 1, {closing, space()});
-        popup(L"Taken");
+        EXPECT_TRUE(popup(L"Taken"));
         EXPECT_EQ(frames.source.remaining(), 0u);
         // The rest of the closing frame's events stay for the caller.
         sf::Event rest;
         EXPECT_TRUE(input::pollEvent(rest));
+    }
+}
+
+// The window's close button ends every screen at once and says so to the caller; Escape skips the
+// title and the introduction.
+TEST_F(Menus, TheCloseButtonEndsEveryScreenAndEscapeSkipsTheStory) {
+    const std::vector<sf::Event> pressEscape = {input::keyPressed(sf::Keyboard::Escape)};
+    {
+        scriptedInput frames;
+        frames.idle(3);
+        frames.hold({}, 1, {input::closed()});
+        frames.idle(2);
+        EXPECT_FALSE(accueil());
+        EXPECT_EQ(frames.source.remaining(), 2u);
+    }
+    {
+        scriptedInput frames;
+        frames.idle(3); // still fading in
+        frames.hold({sf::Keyboard::Escape}, 1, pressEscape);
+        frames.idle(2);
+        EXPECT_TRUE(accueil());
+        EXPECT_EQ(frames.source.remaining(), 2u);
+    }
+    for (const bool close : {true, false}) {
+        scriptedInput frames;
+        frames.hold({}, 30, {space()});
+        frames.hold({}, 1, close ? std::vector<sf::Event>{input::closed()} : pressEscape);
+        frames.idle(2);
+        EXPECT_EQ(intro(), !close);
+        EXPECT_EQ(frames.source.remaining(), 2u);
+    }
+    {
+        scriptedInput frames;
+        frames.idle(2);
+        frames.hold({}, 1, {input::closed()});
+        frames.idle(2);
+        EXPECT_EQ(question(L"Sure?", L"Yes", L"No"), std::nullopt);
+        EXPECT_EQ(frames.source.remaining(), 2u);
+    }
+    {
+        scriptedInput frames;
+        frames.idle();
+        frames.hold({}, 1, {input::closed(), space()});
+        EXPECT_FALSE(popup(L"Taken"));
+    }
+    {
+        scriptedInput frames;
+        frames.hold({}, 1, {input::textEntered('a'), input::closed(), input::textEntered('\r')});
+        EXPECT_EQ(getName(), std::nullopt);
     }
 }
 
@@ -261,12 +309,17 @@ TEST_F(Menus, NameEntryStopsAtTheFramesWidth) {
     textMap[L"enterYourName"] = L"Name";
     scriptedInput frames;
     frames.hold({}, 1, typed(many + U"\r"));
-    const std::string full = getName();
+    const std::string full = getName().value_or("");
     ASSERT_LT(full.size(), many.size());
     ASSERT_FALSE(full.empty());
     // The last letter went in while the label was still narrower than the limit.
     EXPECT_LT(width(full.substr(1)), nameWidthLimit);
     EXPECT_GE(width(full), nameWidthLimit);
+
+    // Letters too narrow to fill the frame stop at the longest name the save shows.
+    scriptedInput narrow;
+    narrow.hold({}, 1, typed(std::u32string(200, U'\x01') + U"\r"));
+    EXPECT_LE(getName().value_or("").size(), nameLimit);
 
     // A backspace makes room for exactly one more.
     scriptedInput again;
@@ -388,13 +441,15 @@ TEST_F(ProfileScreen, NewProfileAndATakenName) {
     EXPECT_EQ(dir.read("sav/gameSav"), "Ann\n3\nZoe\n0\n");
     EXPECT_EQ(script.source.remaining(), 0u);
 
-    // The empty name is a name like any other.
+    // An empty name makes no profile: Enter alone leaves the entry.
     click(300, 440);
     script.hold({}, 1, typed(U"\r"));
     script.idle();
-    click(200, 130);
-    EXPECT_EQ(run(), std::optional<std::string>(""));
-    EXPECT_EQ(dir.read("sav/gameSav"), "Ann\n3\nZoe\n0\n\n0\n");
+    click(200, 130); // where a third row would be
+    quit();
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_EQ(dir.read("sav/gameSav"), "Ann\n3\nZoe\n0\n");
+    EXPECT_EQ(script.source.remaining(), 0u);
 }
 
 TEST_F(ProfileScreen, FlagsStoreAndLoadTheLanguage) {
@@ -409,7 +464,8 @@ TEST_F(ProfileScreen, FlagsStoreAndLoadTheLanguage) {
         {"language\n0\n", 150, "language\n1\n", L"New game"},
         {nullptr, 150, "language\n1\n", L"New game"},
         {"", 250, "language\n2\n", L"Neues Spiel"},
-        {"language\n1\n", 50, "language\n0\n", L""}, // French: no file here, nothing loaded
+        // French: no file here, so the English text stands in.
+        {"language\n1\n", 50, "language\n0\n", L"New game"},
     };
     for (const Case& c : cases) {
         textMap.erase(L"newGame");
