@@ -129,7 +129,8 @@ TEST_F(LevelLoop, ALevelThatCannotBeOpenedEndsTheLoopWithItsReason) {
         std::uint32_t index = 0;
         std::string problem;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(levelLoop({c.path}, index, music, [](std::uint32_t) {}, &problem),
+        EXPECT_EQ(levelLoop(
+                      {c.path}, index, music, [](std::uint32_t) {}, &problem),
                   loopEnd::unplayable);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;

@@ -162,7 +162,8 @@ TEST(Loader, FolderOrHugeFileIsRefused) {
         testing::internal::CaptureStderr();
         play.loadFile("lvl/huge");
         const std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_NE(message.find("lvl/huge: larger than 16777216 bytes"), std::string::npos) << message;
+        EXPECT_NE(message.find("lvl/huge: larger than 16777216 bytes"), std::string::npos)
+            << message;
         EXPECT_TRUE(play.lvl.blocks.empty());
         EXPECT_TRUE(play.lvl.heroes.empty());
         EXPECT_EQ(play.lvl.background.getTexture(), &img_background);

@@ -98,14 +98,13 @@ TEST(Sauvegarde, ABadLineCostsAtMostItselfAndTheFileIsKeptAsItWas) {
         {"a blank line between a name and its level", "Alice\n\n12\nBob\n20\n",
          "Alice\n12\nBob\n20\nDan\n0\n", true},
         {"a level line lost", "Alice\nBob\n20\n", "Alice\n0\nBob\n20\nDan\n0\n", true},
-        {"a level that is no number", "Alice\nxii\nBob\n20\n", "Alice\n0\nBob\n20\nDan\n0\n",
-         true},
+        {"a level that is no number", "Alice\nxii\nBob\n20\n", "Alice\n0\nBob\n20\nDan\n0\n", true},
         {"digits then letters", "Alice\n12abc\nBob\n20\n", "Alice\n0\nBob\n20\nDan\n0\n", true},
         {"a number too large", "Alice\n99999999999\n", "Alice\n0\nDan\n0\n", true},
         {"a name at the end without its level", "Alice\n1\nsolo", "Alice\n1\nsolo\n0\nDan\n0\n",
          true},
-        {"white space and signs around levels", "a\n  -7\nb\n\t+4 \n",
-         "a\n-7\nb\n4\nDan\n0\n", false},
+        {"white space and signs around levels", "a\n  -7\nb\n\t+4 \n", "a\n-7\nb\n4\nDan\n0\n",
+         false},
         {"the largest levels", "a\n2147483647\nb\n-2147483648\n",
          "a\n2147483647\nb\n-2147483648\nDan\n0\n", false},
         {"an empty name the game once allowed", "\n2\nBob\n3\n", "\n2\nBob\n3\nDan\n0\n", false},
@@ -246,8 +245,7 @@ TEST(Sauvegarde, TheSaveKeepsItsPermissions) {
     fs::permissions(storePath, fs::perms::owner_read | fs::perms::owner_write);
     sauvegarde store(storePath);
     store.setLevel("anna", 3);
-    EXPECT_EQ(fs::status(storePath).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(storePath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 #endif
 

@@ -124,8 +124,8 @@ bool writeNew(const fs::path& folder, const std::string& base, const std::string
         const fs::path candidate =
             folderOrHere(folder) / (n == 0 ? base : base + "." + std::to_string(n));
         // Exclusive and without following a link: whatever already has the name is left alone.
-        const descriptor file(::open(candidate.c_str(),
-                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        const descriptor file(
+            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (file.fd < 0 && errno == EEXIST)
             continue;
         if (file.fd < 0) {

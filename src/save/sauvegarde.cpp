@@ -225,8 +225,8 @@ void sauvegarde::sync() {
         fs::path kept;
         std::string why;
         // A fresh name if an earlier copy exists: that one may hold what this one lacks.
-        if (!safeFile::writeNew(own.parent_path(), own.filename().string() + ".bak", damaged,
-                                kept, why)) {
+        if (!safeFile::writeNew(own.parent_path(), own.filename().string() + ".bak", damaged, kept,
+                                why)) {
             notices.push_back(path + ": no copy of it could be kept (" + why +
                               "), so it is not saved.");
             std::cerr << notices.back() << std::endl;

@@ -114,8 +114,8 @@ std::string traductionLoad(std::string path) {
         textMap[key] = text;
     if (filled > 0) {
         const std::string lack = path + " lacks " + std::to_string(filled) +
-                                 (filled == 1 ? " text" : " texts") + ", shown in " +
-                                 filledFrom + ".";
+                                 (filled == 1 ? " text" : " texts") + ", shown in " + filledFrom +
+                                 ".";
         problem = problem.empty() ? lack : problem + " " + lack;
     }
     if (!problem.empty())

@@ -1,9 +1,9 @@
 #include "ui/dialogs.h"
 
+#include "save/sauvegarde.h"
 #include "shell/display.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
-#include "save/sauvegarde.h"
 #include "shell/ressources.h"
 #include "text/translation.h"
 #include "ui/uiText.h"

@@ -158,7 +158,7 @@ const saveRecord* languageEntry(const sauvegarde& languageSave) {
 
 std::string loadStoredLanguage(const sauvegarde& languageSave) {
     const saveRecord* stored = languageEntry(languageSave);
-    const int language = stored ? stored->level : -1;
+    const int language = stored && !stored->levelLost ? stored->level : -1;
     // Without a language that can be read, English: the texts must never be blank.
     std::string file = languageFile(language);
     if (file.empty())
@@ -209,7 +209,7 @@ int shownLevel(const saveRecord& record, std::size_t levelCount) {
     if (record.levelLost || record.level < 0)
         return 0;
     return static_cast<std::size_t>(record.level) > levelCount ? static_cast<int>(levelCount)
-                                                                : record.level;
+                                                               : record.level;
 }
 
 std::wstring levelExplanation(const saveRecord& record, const std::string& path,
@@ -229,9 +229,8 @@ std::wstring levelExplanation(const saveRecord& record, const std::string& path,
         return L"There is no level to play.";
     if (static_cast<std::size_t>(record.level) == levelCount)
         return name + L" has played every level of the game.";
-    return name + L": " + StringToWString(path) + L" holds level " +
-           std::to_wstring(record.level) + L", past the game's " + std::to_wstring(levelCount) +
-           L" levels.";
+    return name + L": " + StringToWString(path) + L" holds level " + std::to_wstring(record.level) +
+           L", past the game's " + std::to_wstring(levelCount) + L" levels.";
 }
 
 int listScroll::rowsShown() const {

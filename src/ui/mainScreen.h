@@ -11,9 +11,9 @@
 
 // What the profile screen is told by the rest of the game.
 struct profileScreenSetting {
-    std::size_t levelCount = INT_MAX;  // levels in the list: a profile past them has finished
-    std::vector<std::string> notices;  // messages about files, each naming its file
-    std::string languageNotice;        // what went wrong with the stored language, if anything
+    std::size_t levelCount = INT_MAX; // levels in the list: a profile past them has finished
+    std::vector<std::string> notices; // messages about files, each naming its file
+    std::string languageNotice;       // what went wrong with the stored language, if anything
 };
 
 // The profiles with their levels: a click on one chooses it; the player can also create a
