@@ -155,8 +155,8 @@ stereoBuffer render(const song& piece) {
     highpass(dry, 28.0, piece.looped);
     if (!piece.looped && piece.fadeSeconds > 0.0)
         fadeOut(dry, piece.fadeSeconds);
-    if (piece.targetRms > 0.0)
-        master(dry, piece.targetRms, piece.ceiling, piece.looped);
+    if (piece.mastered)
+        master(dry, dbToGain(musicRmsDb), piece.ceiling, piece.looped);
     return dry;
 }
 
