@@ -133,10 +133,15 @@ const soundFile soundFiles[] = {
     {"snd/clone.ogg", 1, 0.2, 1.0, false, role::effect},
     {"snd/melt.ogg", 1, 0.2, 1.0, false, role::effect},
     {"snd/blockFall.ogg", 1, 0.2, 1.0, false, role::effect},
-    {"snd/intro.ogg", 2, 60.0, 120.0, false, role::music},
+    // The title and profile screens and the introduction: looped, however long the player stays.
+    {"snd/intro.ogg", 2, 60.0, 120.0, true, role::music},
     {"snd/backgroundMusic.ogg", 2, 30.0, 180.0, true, role::music},
     {"snd/actionMusic.ogg", 2, 30.0, 180.0, true, role::music},
     {"snd/end.ogg", 2, 30.0, 180.0, true, role::music},
+    // One track for each part of the campaign.
+    {"snd/hall.ogg", 2, 30.0, 180.0, true, role::music},
+    {"snd/machines.ogg", 2, 30.0, 180.0, true, role::music},
+    {"snd/tree.ogg", 2, 30.0, 180.0, true, role::music},
 };
 
 // Share of a sound's energy between two frequencies, from its spectrum.
