@@ -28,6 +28,7 @@ namespace {
 // The player's two save files, in the save folder.
 const char* const gameSaveName = "gameSav";
 const char* const languageSaveName = "language";
+// Played from a level outside every part of the game until a level names its own.
 const char* const gameMusic = "snd/backgroundMusic.ogg";
 constexpr int gameMusicFadeFrames = 50;
 
@@ -120,7 +121,11 @@ int runGame() {
                 static_cast<std::uint32_t>(std::max(0, gameSave.getLevel(*profile)));
             if (levelIndex == 0 && !intro())
                 return 0;
-            music.changeMusic(gameMusic, gameMusicFadeFrames);
+            // The music of the part the player comes back to, so its first level does not switch.
+            const char* const track = levelIndex < levels.size()
+                                          ? backgroundMusic::levelTrack(levels[levelIndex])
+                                          : nullptr;
+            music.changeMusic(track ? track : gameMusic, gameMusicFadeFrames);
             createWindow(sf::Style::Resize | sf::Style::Close);
             const auto storeProgress = [&](std::uint32_t next) {
                 gameSave.setLevel(*profile, static_cast<int>(next));
