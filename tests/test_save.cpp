@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <fstream>
 
 #ifndef _WIN32
@@ -396,6 +397,20 @@ TEST(Sauvegarde, ALeftoverTemporaryFileIsIgnoredAndReplaced) {
     store.setLevel("anna", 3);
     EXPECT_EQ(dir.read(storePath), "anna\n3\n");
     expectOnlyTheStore(dir);
+}
+
+// Not part of the suite: scripts/save_crash.sh starts it again and again and kills it in the
+// middle of its saves, then checks that the save it leaves is whole.
+TEST(SaveCrash, DISABLED_SavesUntilKilled) {
+    const char* folder = std::getenv("LUMENHALL_CRASH_FOLDER");
+    if (!folder)
+        GTEST_SKIP() << "for scripts/save_crash.sh";
+    fs::current_path(folder);
+    sauvegarde store(storePath);
+    ASSERT_EQ(store.records.size(), 20u);
+    std::ofstream("saving").close();
+    for (unsigned n = 1;; ++n)
+        store.setLevel(store.records[n % 20].name, static_cast<int>(n));
 }
 
 } // namespace
