@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -100,6 +101,29 @@ TEST(LevelCheck, MessagesNameTheFileAndLine) {
     const std::vector<levelProblem> missing = checkLevelFile("lvl/no-such-level");
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0].line, 0);
+}
+
+// What the game refuses to open is said once, as the game says it; bytes that would steer a
+// terminal are shown escaped.
+TEST(LevelCheck, ReportsFilesTheGameRefusesAndEscapesControlBytes) {
+    const std::string folder = testing::TempDir() + "lumenhall-check-folder";
+    std::filesystem::create_directories(folder + "/x");
+    const std::vector<levelProblem> asFolder = checkLevelFile(folder);
+    ASSERT_EQ(asFolder.size(), 1u);
+    EXPECT_EQ(describe(folder, asFolder[0]),
+              folder + ": a folder, not a file: the level cannot be opened.");
+    std::filesystem::remove_all(folder);
+
+    std::string huge = room;
+    huge.resize(16 * 1024 * 1024 + 1, ' ');
+    const std::vector<levelProblem> tooLarge = check(huge);
+    ASSERT_EQ(tooLarge.size(), 1u);
+    EXPECT_EQ(tooLarge[0].message, "larger than 16777216 bytes: the level cannot be opened.");
+
+    EXPECT_EQ(listed(check(room + "\x1b[2J\x07 1 2\n")),
+              "level:5: unknown record \"\\x1b[2J\\x07\"; the game skips this line\n");
+    EXPECT_EQ(describe("lvl/\x7f\n", {0, "no exit"}), "lvl/\\x7f\\x0a: no exit");
+    EXPECT_EQ(escapeControls("Écran\t1"), "Écran\\x091");
 }
 
 TEST(ShippedLevels, EveryLevelPassesTheCheck) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(LevelStep, LevelWithoutHeroesRestartsOnThe31stFrame) {
@@ -90,6 +92,7 @@ TEST_F(LevelLoop, EmptyListReturnsAtOnce) {
 
 TEST_F(LevelLoop, RestartReplaysTheLevelAndEscapeQuits) {
     scratchDir dir;
+    dir.write("lvl/A", ""); // no hero: the level restarts
     scriptedInput script;
     // 31 empty frames restart the level; the next attempt quits on Escape.
     script.idle(31);
@@ -104,6 +107,38 @@ TEST_F(LevelLoop, RestartReplaysTheLevelAndEscapeQuits) {
     // The window is back on its default view for whatever comes next.
     EXPECT_EQ(registry().screen.getView().getCenter(),
               registry().screen.getDefaultView().getCenter());
+}
+
+// Said once, naming the file, and the loop hands back to the caller without playing a frame.
+TEST_F(LevelLoop, ALevelThatCannotBeOpenedEndsTheLoopWithItsReason) {
+    scratchDir dir;
+    dir.write("lvl/A", "");
+    dir.write("lvl/sub/x", "");
+    struct Case {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"lvl/Missing", "lvl/Missing: no such file"},
+        {"lvl/sub", "lvl/sub: a folder, not a file"},
+        {"lvl/../lvl/A", "names \"../lvl/A\", which is no file inside lvl/"},
+        {"lvl//etc/passwd", "names \"/etc/passwd\""},
+        {"lvl/", "names \"\""},
+    };
+    for (const Case& c : cases) {
+        scriptedInput script;
+        script.idle(5);
+        std::uint32_t index = 0;
+        std::string problem;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(levelLoop(
+                      {c.path}, index, music, [](std::uint32_t) {}, &problem),
+                  loopEnd::unplayable);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+        EXPECT_EQ(said, problem + "\n");
+        EXPECT_EQ(index, 0u);
+        EXPECT_EQ(script.source.remaining(), 5u) << c.path;
+    }
 }
 
 TEST_F(LevelLoop, IndexBeyondTheListPlaysNothing) {

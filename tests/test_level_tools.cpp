@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -43,17 +44,41 @@ TEST(RunFile, WritesStretchesThatReadBackFrameForFrame) {
         EXPECT_EQ(back[i].held, frames[i]) << "frame " << i;
 }
 
-TEST(RunFile, ReportsUnknownKeysWithTheirLineAndMissingFiles) {
-    const std::string path = writeLevel("lumenhall-run-bad.txt", "# note\n3 Right\n2 Jump Up\n");
-    std::string error;
-    const std::vector<input::scriptedFrame> frames = run::read(path, error);
-    EXPECT_EQ(error, path + ":3: unknown key Jump");
-    ASSERT_EQ(frames.size(), 5u); // the known keys of the line still count
-    EXPECT_EQ(frames[4].held, run::keySet{sf::Keyboard::Up});
+// A bad run file is refused whole, with the line at fault: a replay must not run on half a run.
+TEST(RunFile, RefusesBadFilesWithTheirLine) {
+    struct Case {
+        const char* content; // nullptr: a folder
+        std::string error;   // after the path
+    } cases[] = {
+        {"# note\n3 Right\n2 Jump Up\n", ":3: unknown key Jump"},
+        {"3 Right\nRight 3\n", ":2: \"Right\" is no count of frames"},
+        {"1 -\n0 Up\n", ":2: \"0\" is no count of frames"},
+        {"-4 Up\n", ":1: \"-4\" is no count of frames"},
+        {"2.5 Up\n", ":1: \"2.5\" is no count of frames"},
+        {"2000000000 Right\n", ":1: more than 216000 frames in all"},
+        {"99999999999999999999999 Right\n",
+         ":1: \"99999999999999999999999\" is no count of frames"},
+        {"200000 Up\n16001 Right\n", ":2: more than 216000 frames in all"},
+        {"", ": no frames"},
+        {"# only a comment\n\n", ": no frames"},
+        {nullptr, ": a folder, not a file"},
+    };
+    const std::string path = testing::TempDir() + "lumenhall-run-bad.txt";
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(path);
+        if (c.content)
+            writeLevel("lumenhall-run-bad.txt", c.content);
+        else
+            std::filesystem::create_directory(path);
+        std::string error;
+        EXPECT_TRUE(run::read(path, error).empty()) << c.error;
+        EXPECT_EQ(error, path + c.error);
+    }
+    std::filesystem::remove_all(path);
 
     std::string missing;
     EXPECT_TRUE(run::read(path + "-absent", missing).empty());
-    EXPECT_NE(missing, "");
+    EXPECT_EQ(missing, path + "-absent: no such file");
 }
 
 // An author fumbles, restarts with R, then walks to the exit: the recording holds only the

@@ -153,7 +153,8 @@ TEST(Loader, FolderOrHugeFileIsRefused) {
         levelHarness play;
         testing::internal::CaptureStderr();
         play.loadFile("lvl/folder");
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Impossible d'ouvrir le fichier !\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "lvl/folder: a folder, not a file: the level cannot be opened.\n");
     }
     {
         // One wall line, then padding past the size limit: none of it is read.
@@ -164,7 +165,8 @@ TEST(Loader, FolderOrHugeFileIsRefused) {
         testing::internal::CaptureStderr();
         play.loadFile("lvl/huge");
         const std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_NE(message.find("lvl/huge: level file too large"), std::string::npos) << message;
+        EXPECT_NE(message.find("lvl/huge: larger than 16777216 bytes"), std::string::npos)
+            << message;
         EXPECT_TRUE(play.lvl.blocks.empty());
         EXPECT_TRUE(play.lvl.heroes.empty());
         // A program that draws has its registry; the background then shows its tile.
@@ -194,7 +196,8 @@ TEST(Loader, MissingFileGivesAnEmptyLevelThatRestarts) {
     levelHarness play;
     testing::internal::CaptureStderr();
     play.loadFile("lvl/there-is-no-such-level");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Impossible d'ouvrir le fichier !\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "lvl/there-is-no-such-level: no such file: the level cannot be opened.\n");
     EXPECT_TRUE(play.lvl.blocks.empty());
     EXPECT_TRUE(play.lvl.heroes.empty());
     EXPECT_TRUE(play.lvl.finish.rect == rectangle(0, 0, 0, 0));

@@ -190,9 +190,8 @@ TEST_F(Menus, QuestionAnswersOnlyToAClickOnAnAnswer) {
     for (const bool yes : {true, false}) {
         scriptedInput frames;
         frames.idle(); // pending when it opens: discarded
-        frames.hold(
-            {sf::Keyboard::Y}, 1,
-            {input::keyPressed(sf::Keyboard::Return), input::closed(), input::textEntered('y')});
+        frames.hold({sf::Keyboard::Y}, 1,
+                    {input::keyPressed(sf::Keyboard::Return), input::textEntered('y')});
         frames.hold({}, 1, {input::mouseMoved(320, 380), input::mouseButtonPressed(320, 380)});
         frames.hold({}, 1, {input::mouseMoved(140, 200), input::mouseButtonPressed(140, 200)});
         frames.hold({}, 1, {rightClick(140, 380), input::mouseMoved(500, 380)});
@@ -209,14 +208,63 @@ TEST_F(Menus, PopupClosesOnAKeyOrALeftClick) {
     for (const sf::Event& closing : {space(), input::mouseButtonPressed(600, 10)}) {
         scriptedInput frames;
         frames.idle();
-        frames.hold({}, 1, {rightClick(320, 240), input::mouseMoved(10, 10), input::closed()});
+        frames.hold({}, 1, {rightClick(320, 240), input::mouseMoved(10, 10)});
         frames.hold({sf::Keyboard::Return}, 1);
         frames.hold({}, 1, {closing, space()});
-        popup(L"Taken");
+        EXPECT_TRUE(popup(L"Taken"));
         EXPECT_EQ(frames.source.remaining(), 0u);
         // The rest of the closing frame's events stay for the caller.
         sf::Event rest;
         EXPECT_TRUE(input::pollEvent(rest));
+    }
+}
+
+// The window's close button ends every screen at once and says so to the caller; Escape skips the
+// title and the introduction.
+TEST_F(Menus, TheCloseButtonEndsEveryScreenAndEscapeSkipsTheStory) {
+    const std::vector<sf::Event> pressEscape = {input::keyPressed(sf::Keyboard::Escape)};
+    {
+        scriptedInput frames;
+        frames.idle(3);
+        frames.hold({}, 1, {input::closed()});
+        frames.idle(2);
+        EXPECT_FALSE(accueil());
+        EXPECT_EQ(frames.source.remaining(), 2u);
+    }
+    {
+        scriptedInput frames;
+        frames.idle(3); // still fading in
+        frames.hold({sf::Keyboard::Escape}, 1, pressEscape);
+        frames.idle(2);
+        EXPECT_TRUE(accueil());
+        EXPECT_EQ(frames.source.remaining(), 2u);
+    }
+    for (const bool close : {true, false}) {
+        scriptedInput frames;
+        frames.hold({}, 30, {space()});
+        frames.hold({}, 1, close ? std::vector<sf::Event>{input::closed()} : pressEscape);
+        frames.idle(2);
+        EXPECT_EQ(intro(), !close);
+        EXPECT_EQ(frames.source.remaining(), 2u);
+    }
+    {
+        scriptedInput frames;
+        frames.idle(2);
+        frames.hold({}, 1, {input::closed()});
+        frames.idle(2);
+        EXPECT_EQ(question(L"Sure?", L"Yes", L"No"), std::nullopt);
+        EXPECT_EQ(frames.source.remaining(), 2u);
+    }
+    {
+        scriptedInput frames;
+        frames.idle();
+        frames.hold({}, 1, {input::closed(), space()});
+        EXPECT_FALSE(popup(L"Taken"));
+    }
+    {
+        scriptedInput frames;
+        frames.hold({}, 1, {input::textEntered('a'), input::closed(), input::textEntered('\r')});
+        EXPECT_EQ(getName(), std::nullopt);
     }
 }
 
@@ -261,12 +309,17 @@ TEST_F(Menus, NameEntryStopsAtTheFramesWidth) {
     textMap[L"enterYourName"] = L"Name";
     scriptedInput frames;
     frames.hold({}, 1, typed(many + U"\r"));
-    const std::string full = getName();
+    const std::string full = getName().value_or("");
     ASSERT_LT(full.size(), many.size());
     ASSERT_FALSE(full.empty());
     // The last letter went in while the label was still narrower than the limit.
     EXPECT_LT(width(full.substr(1)), nameWidthLimit);
     EXPECT_GE(width(full), nameWidthLimit);
+
+    // Letters too narrow to fill the frame stop at the longest name the save shows.
+    scriptedInput narrow;
+    narrow.hold({}, 1, typed(std::u32string(200, U'\x01') + U"\r"));
+    EXPECT_LE(getName().value_or("").size(), nameLimit);
 
     // A backspace makes room for exactly one more.
     scriptedInput again;
@@ -333,10 +386,10 @@ TEST(ProfileRows, ClickZones) {
 class ProfileScreen : public Menus {
   protected:
     scratchDir dir;
-    std::optional<std::string> run() {
+    std::optional<std::string> run(const profileScreenSetting& setting = {}) {
         sauvegarde gameSave("sav/gameSav");
         sauvegarde languageSave("sav/language");
-        return mainScreen(gameSave, languageSave);
+        return mainScreen(gameSave, languageSave, setting);
     }
     void click(int x, int y) {
         script.hold({}, 1, {input::mouseMoved(x, y), input::mouseButtonPressed(x, y)});
@@ -388,13 +441,15 @@ TEST_F(ProfileScreen, NewProfileAndATakenName) {
     EXPECT_EQ(dir.read("sav/gameSav"), "Ann\n3\nZoe\n0\n");
     EXPECT_EQ(script.source.remaining(), 0u);
 
-    // The empty name is a name like any other.
+    // An empty name makes no profile: Enter alone leaves the entry.
     click(300, 440);
     script.hold({}, 1, typed(U"\r"));
     script.idle();
-    click(200, 130);
-    EXPECT_EQ(run(), std::optional<std::string>(""));
-    EXPECT_EQ(dir.read("sav/gameSav"), "Ann\n3\nZoe\n0\n\n0\n");
+    click(200, 130); // where a third row would be
+    quit();
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_EQ(dir.read("sav/gameSav"), "Ann\n3\nZoe\n0\n");
+    EXPECT_EQ(script.source.remaining(), 0u);
 }
 
 TEST_F(ProfileScreen, FlagsStoreAndLoadTheLanguage) {
@@ -409,7 +464,8 @@ TEST_F(ProfileScreen, FlagsStoreAndLoadTheLanguage) {
         {"language\n0\n", 150, "language\n1\n", L"New game"},
         {nullptr, 150, "language\n1\n", L"New game"},
         {"", 250, "language\n2\n", L"Neues Spiel"},
-        {"language\n1\n", 50, "language\n0\n", L""}, // French: no file here, nothing loaded
+        // French: no file here, so the English text stands in.
+        {"language\n1\n", 50, "language\n0\n", L"New game"},
     };
     for (const Case& c : cases) {
         textMap.erase(L"newGame");
@@ -437,6 +493,172 @@ TEST_F(ProfileScreen, EscapeOrTheCloseButtonQuits) {
     click(200, 50);
     EXPECT_EQ(run(), std::optional<std::string>("Ann"));
     EXPECT_EQ(dir.read("sav/gameSav"), "Ann\n3\n");
+}
+
+profileScreenSetting threeLevels() {
+    profileScreenSetting setting;
+    setting.levelCount = 3;
+    return setting;
+}
+
+sf::Event wheel(float delta) {
+    sf::Event e;
+    e.type = sf::Event::MouseWheelScrolled;
+    e.mouseWheelScroll.wheel = sf::Mouse::VerticalWheel;
+    e.mouseWheelScroll.delta = delta;
+    e.mouseWheelScroll.x = 200;
+    e.mouseWheelScroll.y = 200;
+    return e;
+}
+
+// Nine rows fit above the new-game button; the rest of a long list comes into view by the wheel,
+// the arrow keys or the scroll bar, and no row ever takes the button's clicks.
+TEST_F(ProfileScreen, ALongListScrollsAndLeavesTheButtonFree) {
+    std::string file;
+    for (int i = 0; i < 15; ++i)
+        file += "P" + std::to_string(i) + "\n1\n";
+    struct Case {
+        const char* how;
+        std::vector<sf::Event> events;
+        int y; // of the click that chooses
+        const char* chosen;
+    } cases[] = {
+        {"nothing", {}, 370, "P8"},
+        {"the wheel", {wheel(-2), wheel(-1.5f), wheel(1)}, 50, "P2"},
+        {"the arrow keys",
+         {input::keyPressed(sf::Keyboard::Down), input::keyPressed(sf::Keyboard::Down),
+          input::keyPressed(sf::Keyboard::Up), input::keyPressed(sf::Keyboard::Down)},
+         50,
+         "P2"},
+        {"past the end", {input::keyPressed(sf::Keyboard::End), wheel(-30)}, 370, "P14"},
+        {"the bar", {input::mouseMoved(456, 389), input::mouseButtonPressed(456, 389)}, 370, "P14"},
+    };
+    for (const Case& c : cases) {
+        dir.write("sav/gameSav", file);
+        // The button is the button, however many rows there are.
+        click(300, 440);
+        script.hold({}, 1, typed(U"\r"));
+        script.hold({}, 1, c.events);
+        click(200, c.y);
+        EXPECT_EQ(run(threeLevels()), std::optional<std::string>(c.chosen)) << c.how;
+        EXPECT_EQ(dir.read("sav/gameSav"), file) << c.how;
+        EXPECT_EQ(script.source.remaining(), 0u) << c.how;
+    }
+}
+
+TEST(ProfileList, ScrollBarFollowsTheList) {
+    listScroll list;
+    list.count = 5;
+    EXPECT_FALSE(list.hasBar());
+    list.by(3);
+    EXPECT_EQ(list.first, 0);
+    list.count = 30;
+    EXPECT_TRUE(list.hasBar());
+    EXPECT_EQ(list.rowsShown(), 9);
+    list.by(100);
+    EXPECT_EQ(list.first, 21);
+    EXPECT_FLOAT_EQ(list.thumbTop() + list.thumbHeight(), 30 + list.trackHeight());
+    list.dragTo(0);
+    EXPECT_EQ(list.first, 0);
+    EXPECT_FLOAT_EQ(list.thumbTop(), 30);
+    // Messages above the list leave it fewer rows.
+    list.top = 150;
+    EXPECT_EQ(list.rowsShown(), 6);
+    EXPECT_TRUE(list.onBar(456, 151));
+    EXPECT_FALSE(list.onBar(456, 100));
+    EXPECT_FALSE(list.onBar(300, 200));
+}
+
+// A save that exists but could not be read offers nothing that would write over it.
+TEST_F(ProfileScreen, AnUnreadableSaveOffersNothingThatWritesIt) {
+    std::filesystem::create_directories("sav/gameSav/x");
+    click(300, 440); // new game: not offered
+    script.hold({}, 1, typed(U"Zed\r"));
+    script.hold({}, 1, {space()});
+    quit();
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory("sav/gameSav"));
+    EXPECT_EQ(script.source.remaining(), 0u);
+}
+
+// A level that is no level of the game shows as the first or the last, and a click says why: a
+// finished profile stays on the screen, one whose level is lost starts again.
+TEST_F(ProfileScreen, ALevelOutsideTheGameIsExplained) {
+    dir.write("sav/gameSav", "Past\n7\nDone\n3\nNeg\n-2\nLost\nxx\nNow\n1\n");
+    struct Case {
+        int y;
+        std::optional<std::string> chosen;
+    } cases[] = {{50, std::nullopt}, {90, std::nullopt}, {130, "Neg"}, {170, "Lost"}, {210, "Now"}};
+    for (const Case& c : cases) {
+        click(200, c.y);
+        if (c.y != 210) {
+            script.idle(); // pending as the message opens: discarded
+            script.hold({}, 1, {space()});
+        }
+        if (!c.chosen)
+            quit();
+        EXPECT_EQ(run(threeLevels()), c.chosen) << c.y;
+        EXPECT_EQ(script.source.remaining(), 0u) << c.y;
+    }
+
+    struct Shown {
+        int level;
+        bool lost;
+        int shown;
+        bool playable;
+        const wchar_t* says; // part of the explanation
+    } table[] = {
+        {0, false, 0, true, L""},
+        {2, false, 2, true, L""},
+        {3, false, 3, false, L"every level"},
+        {7, false, 3, false, L"past the game's 3 levels"},
+        {-2, false, 0, true, L"holds level -2"},
+        {0, true, 0, true, L"could not be read"},
+    };
+    for (const Shown& t : table) {
+        saveRecord record;
+        record.name = "Ann";
+        record.level = t.level;
+        record.levelLost = t.lost;
+        EXPECT_EQ(shownLevel(record, 3), t.shown) << t.level;
+        bool playable = false;
+        const std::wstring why = levelExplanation(record, "sav/gameSav", 3, playable);
+        EXPECT_EQ(playable, t.playable) << t.level;
+        EXPECT_EQ(why.empty(), *t.says == 0) << t.level;
+        EXPECT_NE(why.find(t.says), std::wstring::npos) << t.level;
+    }
+}
+
+// The close button in a dialog of the profile screen ends the game, writing nothing more.
+TEST_F(ProfileScreen, TheCloseButtonInADialogQuits) {
+    const std::string saved = "Ann\n3\n";
+    const std::vector<std::vector<sf::Event>> dialogs = {
+        {input::mouseMoved(10, 40), input::mouseButtonPressed(10, 40)},     // delete
+        {input::mouseMoved(300, 440), input::mouseButtonPressed(300, 440)}, // new game
+    };
+    for (const std::vector<sf::Event>& opening : dialogs) {
+        dir.write("sav/gameSav", saved);
+        script.hold({}, 1, opening);
+        script.idle();
+        script.hold({}, 1, {input::textEntered('Z'), input::closed()});
+        EXPECT_EQ(run(), std::nullopt);
+        EXPECT_EQ(dir.read("sav/gameSav"), saved);
+        EXPECT_EQ(script.source.remaining(), 0u);
+    }
+}
+
+TEST_F(ProfileScreen, NoMoreProfilesThanTheLimit) {
+    std::string file;
+    for (std::size_t i = 0; i < profileLimit; ++i)
+        file += "P" + std::to_string(i) + "\n1\n";
+    dir.write("sav/gameSav", file);
+    click(300, 440);
+    script.idle(); // pending as the message opens: discarded
+    script.hold({}, 1, {space()});
+    quit();
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_EQ(dir.read("sav/gameSav"), file);
+    EXPECT_EQ(script.source.remaining(), 0u);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "level/parsing.h"
 #include "shell/music.h"
 
 #include <SFML/System/Err.hpp>
@@ -37,14 +38,15 @@ class MusicTest : public ::testing::Test {
     std::streambuf* previousErr;
 };
 
-TEST_F(MusicTest, IntroductionPlaysOnceAtFullVolume) {
+TEST_F(MusicTest, IntroductionLoopsAtFullVolume) {
     backgroundMusic music;
     EXPECT_EQ(music.current, 0);
     EXPECT_EQ(music.previous, 1);
     EXPECT_EQ(music.fadeFrame, 100);
     EXPECT_EQ(music.fadeLength, 100);
     EXPECT_EQ(music.tracks[0], "snd/intro.ogg");
-    EXPECT_FALSE(music.musics[0].getLoop());
+    // The title and profile screens never fall silent, however long the player stays.
+    EXPECT_TRUE(music.musics[0].getLoop());
     music.start();
     EXPECT_EQ(music.musics[0].getStatus(), sf::Music::Playing);
     EXPECT_EQ(music.musics[1].getStatus(), sf::Music::Stopped);
@@ -131,12 +133,20 @@ TEST_F(MusicTest, OnlyTheExactLevelPathsSwitchTheMusic) {
     } cases[] = {
         {"lvl/LevelArbreBoss", "snd/actionMusic.ogg"},
         {"lvl/LevelEnd", "snd/end.ogg"},
+        {"lvl/Level1", "snd/hall.ogg"},
+        {"lvl/LevelCreeper", "snd/hall.ogg"},
+        {"lvl/LevelGhostPillar", "snd/machines.ogg"},
+        {"lvl/LevelClone", "snd/machines.ogg"},
+        {"lvl/LevelArbre1", "snd/tree.ogg"},
+        {"lvl/LevelArbreShaft", "snd/tree.ogg"},
+        {"lvl/LevelArbreDrum", "snd/actionMusic.ogg"},
         {"lvl/LevelArbreBoss1", nullptr},
         {"lvl/LevelEnd ", nullptr},
         {"LevelArbreBoss", nullptr},
         {"./lvl/LevelEnd", nullptr},
         {"lvl/levelarbreboss", nullptr},
-        {"lvl/Level1", nullptr},
+        {"lvl/Level10", nullptr},
+        {"lvl/NoSuchLevel", nullptr},
         {"", nullptr},
     };
     for (const levelCase& c : cases) {
@@ -163,6 +173,59 @@ TEST_F(MusicTest, OnlyTheExactLevelPathsSwitchTheMusic) {
         }
     }
     EXPECT_EQ(errors.str(), "");
+}
+
+// Through the campaign as a player goes: a part's track plays on over its levels and their
+// restarts, and changes only where the part does; the boss's fight starts afresh each attempt.
+TEST_F(MusicTest, APartsTrackPlaysOnThroughItsLevels) {
+    struct visit {
+        const char* level;
+        const char* track; // playing afterwards
+        bool switches;     // a new fade begins
+    } walk[] = {
+        {"lvl/Level1", "snd/hall.ogg", false},
+        {"lvl/Level1", "snd/hall.ogg", false}, // a restart
+        {"lvl/LevelLedges", "snd/hall.ogg", false},
+        {"lvl/NoSuchLevel", "snd/hall.ogg", false},
+        {"lvl/LevelGhostPillar", "snd/machines.ogg", true},
+        {"lvl/LevelGhostPillar", "snd/machines.ogg", false},
+        {"lvl/LevelClone", "snd/machines.ogg", false},
+        {"lvl/LevelArbre1", "snd/tree.ogg", true},
+        {"lvl/LevelArbreShaft", "snd/tree.ogg", false},
+        {"lvl/LevelArbreBoss", "snd/actionMusic.ogg", true},
+        {"lvl/LevelArbreBoss", "snd/actionMusic.ogg", true},
+        {"lvl/LevelArbreDrum", "snd/actionMusic.ogg", false},
+        {"lvl/LevelEnd", "snd/end.ogg", true},
+    };
+    backgroundMusic music;
+    music.start();
+    // As the game does after the profile screen: the first level's own track.
+    music.changeMusic(backgroundMusic::levelTrack("lvl/Level1"), 50);
+    for (int frame = 0; frame < 20; ++frame)
+        music.step();
+    for (const visit& v : walk) {
+        const int slot = music.current;
+        music.setLevel(v.level);
+        EXPECT_EQ(music.tracks[music.current], v.track) << v.level;
+        EXPECT_EQ(music.current != slot, v.switches) << v.level;
+        EXPECT_EQ(music.musics[music.current].getStatus(), sf::Music::Playing) << v.level;
+        EXPECT_TRUE(music.musics[music.current].getLoop()) << v.level;
+        for (int frame = 0; frame < 100; ++frame)
+            music.step();
+        EXPECT_EQ(music.volumes[music.current], 100.0f) << v.level;
+    }
+    EXPECT_EQ(errors.str(), "");
+}
+
+// Every level the game ships belongs to a part of it, and so has music chosen for it.
+TEST_F(MusicTest, EveryShippedLevelHasItsTrack) {
+    const std::vector<std::string> levels = levelListLoader();
+    ASSERT_FALSE(levels.empty());
+    for (const std::string& level : levels) {
+        const char* const track = backgroundMusic::levelTrack(level);
+        ASSERT_NE(track, nullptr) << level;
+        EXPECT_TRUE(std::filesystem::is_regular_file(track)) << level << ": " << track;
+    }
 }
 
 TEST_F(MusicTest, SwitchDuringAFadeReopensTheFadingSlot) {

@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <fstream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -76,33 +83,172 @@ TEST(Sauvegarde, DuplicateNamesAreKeptAndTheFirstOneCounts) {
     EXPECT_EQ(store.getLevel("Bob"), -1); // names are compared byte for byte
 }
 
-TEST(Sauvegarde, ReadsDamagedAndUnusualFiles) {
+// Each file, then what it holds after a new profile is saved: one bad line costs at most itself,
+// and a file that held anything unreadable is first kept as it was.
+TEST(Sauvegarde, ABadLineCostsAtMostItselfAndTheFileIsKeptAsItWas) {
     struct Case {
         const char* what;
         std::string file;
-        std::vector<std::pair<std::string, int>> expected;
+        std::string after; // once "Dan" is added
+        bool kept;         // gameSav.bak holds the file as it was
     } cases[] = {
-        {"digits then letters", "a\n12abc\n", {{"a", 12}}},
-        {"empty level line", "a\n\nb\n4\n", {{"a", 0}, {"b", 4}}},
-        {"letters only", "a\nabc\n", {{"a", 0}}},
-        {"white space and signs",
-         "a\n  -7\nb\n\t+4\nc\n-\nd\n- 3\n",
-         {{"a", -7}, {"b", 4}, {"c", 0}, {"d", 0}}},
-        {"out of range reads as 0",
-         "a\n99999999999\nb\n2147483648\nc\n-2147483648\n",
-         {{"a", 0}, {"b", 0}, {"c", INT_MIN}}},
-        {"name without level at the end", "a\n1\nsolo", {{"a", 1}, {"solo", 0}}},
-        {"name line then end of file", "a\n1\nsolo\n", {{"a", 1}, {"solo", 0}}},
-        {"carriage returns stay in the name", "bob\r\n4\r\n", {{"bob\r", 4}}},
-        {"blank line is an empty name", "\n2\n", {{"", 2}}},
-        {"empty file", "", {}},
+        {"a blank line between records", "Alice\n12\n\nBob\n20\nCarol\n7\n",
+         "Alice\n12\nBob\n20\nCarol\n7\nDan\n0\n", true},
+        {"junk lines between records", "Alice\n12\n \t\n\r\nBob\n20\n",
+         "Alice\n12\nBob\n20\nDan\n0\n", true},
+        {"a blank line between a name and its level", "Alice\n\n12\nBob\n20\n",
+         "Alice\n12\nBob\n20\nDan\n0\n", true},
+        {"a level line lost", "Alice\nBob\n20\n", "Alice\n0\nBob\n20\nDan\n0\n", true},
+        {"a level that is no number", "Alice\nxii\nBob\n20\n", "Alice\n0\nBob\n20\nDan\n0\n", true},
+        {"digits then letters", "Alice\n12abc\nBob\n20\n", "Alice\n0\nBob\n20\nDan\n0\n", true},
+        {"a number too large", "Alice\n99999999999\n", "Alice\n0\nDan\n0\n", true},
+        {"a name at the end without its level", "Alice\n1\nsolo", "Alice\n1\nsolo\n0\nDan\n0\n",
+         true},
+        {"white space and signs around levels", "a\n  -7\nb\n\t+4 \n", "a\n-7\nb\n4\nDan\n0\n",
+         false},
+        {"the largest levels", "a\n2147483647\nb\n-2147483648\n",
+         "a\n2147483647\nb\n-2147483648\nDan\n0\n", false},
+        {"an empty name the game once allowed", "\n2\nBob\n3\n", "\n2\nBob\n3\nDan\n0\n", false},
+        {"Windows line ends", "bob\r\n4\r\n", "bob\r\n4\nDan\n0\n", false},
+        {"no final line feed", "bob\n4", "bob\n4\nDan\n0\n", false},
+        {"an empty file", "", "Dan\n0\n", false},
     };
     for (const Case& c : cases) {
         scratchDir dir;
         dir.write(storePath, c.file);
-        EXPECT_EQ(recordsOf(sauvegarde(storePath)), c.expected) << c.what;
+        sauvegarde store(storePath);
+        EXPECT_TRUE(store.canWrite()) << c.what;
+        EXPECT_EQ(store.notices.empty(), !c.kept) << c.what;
+        store.newProfile("Dan");
+        EXPECT_EQ(dir.read(storePath), c.after) << c.what;
+        EXPECT_EQ(fs::exists("sav/gameSav.bak"), c.kept) << c.what;
+        if (c.kept) {
+            EXPECT_EQ(dir.read("sav/gameSav.bak"), c.file) << c.what;
+            EXPECT_NE(store.notices.back().find("kept in sav/gameSav.bak"), std::string::npos)
+                << c.what;
+        }
     }
 }
+
+TEST(Sauvegarde, AnEarlierCopyIsNeverOverwritten) {
+    scratchDir dir;
+    dir.write(storePath, "Alice\n\n12\n");
+    dir.write("sav/gameSav.bak", "older copy");
+    sauvegarde store(storePath);
+    store.setLevel("Alice", 13);
+    store.setLevel("Alice", 14); // the copy is made once
+    EXPECT_EQ(dir.read("sav/gameSav.bak"), "older copy");
+    EXPECT_EQ(dir.read("sav/gameSav.bak.1"), "Alice\n\n12\n");
+    EXPECT_FALSE(fs::exists("sav/gameSav.bak.2"));
+    EXPECT_EQ(dir.read(storePath), "Alice\n14\n");
+    EXPECT_NE(store.notices.back().find("sav/gameSav.bak.1"), std::string::npos);
+}
+
+// A file that is there but cannot be read may hold every profile: it is never replaced, and the
+// player is told.
+TEST(Sauvegarde, AFileThatCannotBeReadIsNeverReplaced) {
+    struct Case {
+        const char* what;
+        void (*make)(const scratchDir&);
+    } cases[] = {
+        {"a folder", [](const scratchDir&) { fs::create_directories("sav/gameSav/x"); }},
+        {"too large",
+         [](const scratchDir&) {
+             fs::create_directory("sav");
+             std::ofstream(storePath).close();
+             fs::resize_file(storePath, saveFileLimit + 1);
+         }},
+#ifndef _WIN32
+        {"no permission to read",
+         [](const scratchDir& dir) {
+             dir.write(storePath, "Alice\n12\nBob\n20\n");
+             fs::permissions(storePath, fs::perms::owner_write);
+         }},
+        {"a pipe",
+         [](const scratchDir&) {
+             fs::create_directory("sav");
+             ASSERT_EQ(mkfifo(storePath, 0600), 0);
+         }},
+#endif
+    };
+    for (const Case& c : cases) {
+        scratchDir dir;
+        c.make(dir);
+#ifndef _WIN32
+        if (std::string(c.what) == "no permission to read" && geteuid() == 0)
+            continue; // the administrator reads everything
+#endif
+        const auto before = fs::symlink_status(storePath).type();
+        sauvegarde store(storePath);
+        EXPECT_FALSE(store.canWrite()) << c.what;
+        EXPECT_TRUE(store.records.empty()) << c.what;
+        ASSERT_EQ(store.notices.size(), 1u) << c.what;
+        EXPECT_EQ(store.notices[0].rfind("sav/gameSav: ", 0), 0u) << store.notices[0];
+        store.newProfile("Eve");
+        store.setLevel("Eve", 3);
+        EXPECT_EQ(fs::symlink_status(storePath).type(), before) << c.what;
+        if (fs::is_regular_file(fs::symlink_status(storePath)) &&
+            std::string(c.what) != "too large") {
+            fs::permissions(storePath, fs::perms::owner_read, fs::perm_options::add);
+            EXPECT_EQ(dir.read(storePath), "Alice\n12\nBob\n20\n") << c.what;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator("sav"), fs::directory_iterator()), 1)
+            << c.what;
+    }
+}
+
+// Profiles past the count the screen shows, and names longer than the entry makes, stay in the
+// file; the screen leaves them out and says so.
+TEST(Sauvegarde, ProfilesPastTheLimitsAreKeptButNotShown) {
+    scratchDir dir;
+    std::string file;
+    const std::string longName(100 * 1000, 'x');
+    file += longName + "\n1\n";
+    for (std::size_t i = 0; i < profileLimit + 5; ++i)
+        file += "p" + std::to_string(i) + "\n2\n";
+    dir.write(storePath, file);
+    sauvegarde store(storePath);
+    ASSERT_EQ(store.records.size(), profileLimit + 6);
+    EXPECT_FALSE(shownProfile(store, 0));
+    EXPECT_TRUE(shownProfile(store, 1));
+    EXPECT_TRUE(shownProfile(store, profileLimit - 1));
+    EXPECT_FALSE(shownProfile(store, profileLimit));
+    ASSERT_EQ(store.notices.size(), 1u);
+    EXPECT_NE(store.notices[0].find("7 profiles"), std::string::npos) << store.notices[0];
+    store.setLevel("p0", 3);
+    EXPECT_EQ(dir.read(storePath), longName + "\n1\np0\n3\n" + file.substr(longName.size() + 8));
+    EXPECT_FALSE(fs::exists("sav/gameSav.bak"));
+}
+
+#ifndef _WIN32
+// A link named like the temporary file must not send the save elsewhere, nor become the save.
+TEST(Sauvegarde, ALinkWhereTheTemporaryFileGoesIsLeftAlone) {
+    scratchDir dir;
+    dir.write(storePath, "anna\n2\n");
+    dir.write("elsewhere/victim", "keep");
+    fs::create_symlink("../elsewhere/victim", "sav/gameSav.tmp");
+    fs::create_symlink("../elsewhere/none", "sav/gameSav.tmp.1"); // dangling
+    sauvegarde store(storePath);
+    store.setLevel("anna", 3);
+    EXPECT_EQ(dir.read("elsewhere/victim"), "keep");
+    EXPECT_FALSE(fs::exists("elsewhere/none"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(storePath)));
+    EXPECT_EQ(dir.read(storePath), "anna\n3\n");
+    EXPECT_TRUE(fs::is_symlink("sav/gameSav.tmp"));
+    EXPECT_TRUE(fs::is_symlink("sav/gameSav.tmp.1"));
+    EXPECT_FALSE(fs::exists("sav/gameSav.tmp.2"));
+}
+
+// The player's own permissions on the save survive its replacement.
+TEST(Sauvegarde, TheSaveKeepsItsPermissions) {
+    scratchDir dir;
+    dir.write(storePath, "anna\n2\n");
+    fs::permissions(storePath, fs::perms::owner_read | fs::perms::owner_write);
+    sauvegarde store(storePath);
+    store.setLevel("anna", 3);
+    EXPECT_EQ(fs::status(storePath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+#endif
 
 TEST(Sauvegarde, DeletingTheOnlyRecordLeavesAnEmptyFile) {
     scratchDir dir;
@@ -164,30 +310,50 @@ TEST(Sauvegarde, AnUnwritableFolderKeepsChangesInMemoryUntilTheNextWrite) {
     EXPECT_EQ(dir.read(storePath), "anna\n4\nbob\n1\n");
 }
 
-// Where no temporary file can be made or filled, the store is written in place as it always was:
-// progress is never dropped for want of a second copy.
-TEST(Sauvegarde, NoTemporaryFileMeansAWriteInPlace) {
+// Whatever already has the temporary file's name is not ours: the save takes a fresh name beside
+// it and leaves it be.
+TEST(Sauvegarde, TheTemporaryFileTakesAFreshName) {
     struct Case {
         const char* name;
-        void (*block)(); // makes the temporary file impossible
+        void (*block)();
     } cases[] = {
         {"a folder where it would go", [] { fs::create_directories("sav/gameSav.tmp/x"); }},
-        {"a full disk", [] { fs::create_symlink("/dev/full", "sav/gameSav.tmp"); }},
+        {"a link to a full disk", [] { fs::create_symlink("/dev/full", "sav/gameSav.tmp"); }},
     };
     for (const Case& c : cases) {
-        if (std::string(c.name) == "a full disk" && !fs::exists("/dev/full"))
+        if (std::string(c.name) == "a link to a full disk" && !fs::exists("/dev/full"))
             continue;
         scratchDir dir;
         dir.write(storePath, "anna\n2\nbob\n3\n");
         sauvegarde store(storePath);
         c.block();
+        const auto kind = fs::symlink_status("sav/gameSav.tmp").type();
         testing::internal::CaptureStderr();
         store.newProfile("carl");
         store.deleteProfile("bob");
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name;
         EXPECT_EQ(dir.read(storePath), "anna\n2\ncarl\n0\n") << c.name;
+        EXPECT_EQ(fs::symlink_status("sav/gameSav.tmp").type(), kind) << c.name;
+        EXPECT_FALSE(fs::exists("sav/gameSav.tmp.1")) << c.name;
     }
 }
+
+#ifndef _WIN32
+// Where no new file can be made beside the save, it is written in place as it always was:
+// progress is never dropped for want of a second copy.
+TEST(Sauvegarde, AFolderThatTakesNoNewFileMeansAWriteInPlace) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the administrator writes in any folder";
+    scratchDir dir;
+    dir.write(storePath, "anna\n2\n");
+    sauvegarde store(storePath);
+    fs::permissions("sav", fs::perms::owner_read | fs::perms::owner_exec);
+    store.setLevel("anna", 3);
+    fs::permissions("sav", fs::perms::owner_all);
+    EXPECT_EQ(dir.read(storePath), "anna\n3\n");
+    expectOnlyTheStore(dir);
+}
+#endif
 
 TEST(Sauvegarde, ALinkStaysALinkAndItsTargetGetsTheContent) {
     scratchDir dir;
@@ -231,6 +397,20 @@ TEST(Sauvegarde, ALeftoverTemporaryFileIsIgnoredAndReplaced) {
     store.setLevel("anna", 3);
     EXPECT_EQ(dir.read(storePath), "anna\n3\n");
     expectOnlyTheStore(dir);
+}
+
+// Not part of the suite: scripts/save_crash.sh starts it again and again and kills it in the
+// middle of its saves, then checks that the save it leaves is whole.
+TEST(SaveCrash, DISABLED_SavesUntilKilled) {
+    const char* folder = std::getenv("LUMENHALL_CRASH_FOLDER");
+    if (!folder)
+        GTEST_SKIP() << "for scripts/save_crash.sh";
+    fs::current_path(folder);
+    sauvegarde store(storePath);
+    ASSERT_EQ(store.records.size(), 20u);
+    std::ofstream("saving").close();
+    for (unsigned n = 1;; ++n)
+        store.setLevel(store.records[n % 20].name, static_cast<int>(n));
 }
 
 } // namespace

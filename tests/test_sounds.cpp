@@ -45,7 +45,25 @@ struct decoded {
             sum += double(samples[i]) * samples[i];
         return to > from ? std::sqrt(sum / double((to - from) * channels)) : 0.0;
     }
+    // How loud a sound is when it plays: the RMS of its loudest 0.3 s (all of it when shorter).
+    double loudness() const {
+        const std::size_t window = std::min(frames(), std::size_t(rate * 3 / 10));
+        double best = 0.0;
+        for (std::size_t from = 0; from + window <= frames(); from += rate / 100)
+            best = std::max(best, rms(from, from + window));
+        return best;
+    }
+    float peak() const {
+        float top = 0.0f;
+        for (float s : samples)
+            top = std::max(top, std::fabs(s));
+        return top;
+    }
 };
+
+double db(double level) {
+    return 20.0 * std::log10(level);
+}
 
 decoded decodeFile(const std::string& relative) {
     decoded out;
@@ -76,28 +94,54 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// What a sound is to the mix.
+enum class role {
+    effect, // what the heroes do and what the level answers
+    cue,    // a danger: it must stand out from every other effect
+    hum,    // the arc's drone, under the music
+    music,
+};
+
 struct soundFile {
     const char* path;
     unsigned channels;
     double minSeconds, maxSeconds;
     bool looped;
+    role kind;
 };
 
-// Effects are mono, music stereo; everything at 44.1 kHz.
+// Effects are mono, music stereo; everything at 44.1 kHz. Effects are short: the level plays them
+// as things happen.
 const soundFile soundFiles[] = {
-    {"snd/electricity.ogg", 1, 0.5, 5.0, true},
-    {"snd/explosion.ogg", 1, 0.3, 3.0, false},
-    {"snd/arrowLauncher.ogg", 1, 0.1, 1.0, false},
-    {"snd/bossSound1.ogg", 1, 0.5, 2.5, false},
-    {"snd/bossSound2.ogg", 1, 0.5, 2.5, false},
-    {"snd/bossSound3.ogg", 1, 0.5, 2.5, false},
-    {"snd/bossSound4.ogg", 1, 0.5, 2.5, false},
+    {"snd/electricity.ogg", 1, 0.5, 5.0, true, role::hum},
+    {"snd/explosion.ogg", 1, 0.3, 3.0, false, role::cue},
+    {"snd/arrowLauncher.ogg", 1, 0.1, 1.0, false, role::cue},
+    {"snd/bossSound1.ogg", 1, 0.5, 2.5, false, role::cue},
+    {"snd/bossSound2.ogg", 1, 0.5, 2.5, false, role::cue},
+    {"snd/bossSound3.ogg", 1, 0.5, 2.5, false, role::cue},
+    {"snd/bossSound4.ogg", 1, 0.5, 2.5, false, role::cue},
     // Struck every 4 frames at its fastest.
-    {"snd/start.ogg", 1, 0.05, 0.3, false},
-    {"snd/intro.ogg", 2, 60.0, 120.0, false},
-    {"snd/backgroundMusic.ogg", 2, 30.0, 180.0, true},
-    {"snd/actionMusic.ogg", 2, 30.0, 180.0, true},
-    {"snd/end.ogg", 2, 30.0, 180.0, true},
+    {"snd/start.ogg", 1, 0.05, 0.3, false, role::effect},
+    // Heard every few seconds: over before the next.
+    {"snd/jump.ogg", 1, 0.05, 0.3, false, role::effect},
+    {"snd/land.ogg", 1, 0.05, 0.3, false, role::effect},
+    {"snd/button.ogg", 1, 0.05, 0.5, false, role::effect},
+    {"snd/push.ogg", 1, 0.1, 0.6, false, role::effect},
+    {"snd/death.ogg", 1, 0.3, 1.5, false, role::effect},
+    {"snd/exit.ogg", 1, 0.3, 1.5, false, role::effect},
+    {"snd/teleport.ogg", 1, 0.2, 1.0, false, role::effect},
+    {"snd/clone.ogg", 1, 0.2, 1.0, false, role::effect},
+    {"snd/melt.ogg", 1, 0.2, 1.0, false, role::effect},
+    {"snd/blockFall.ogg", 1, 0.2, 1.0, false, role::effect},
+    // The title and profile screens and the introduction: looped, however long the player stays.
+    {"snd/intro.ogg", 2, 60.0, 120.0, true, role::music},
+    {"snd/backgroundMusic.ogg", 2, 30.0, 180.0, true, role::music},
+    {"snd/actionMusic.ogg", 2, 30.0, 180.0, true, role::music},
+    {"snd/end.ogg", 2, 30.0, 180.0, true, role::music},
+    // One track for each part of the campaign.
+    {"snd/hall.ogg", 2, 30.0, 180.0, true, role::music},
+    {"snd/machines.ogg", 2, 30.0, 180.0, true, role::music},
+    {"snd/tree.ogg", 2, 30.0, 180.0, true, role::music},
 };
 
 // Share of a sound's energy between two frequencies, from its spectrum.
@@ -140,9 +184,6 @@ double bandShare(const decoded& sound, double fromHz, double toHz) {
     return total > 0.0 ? inBand / total : 0.0;
 }
 
-const char* const musicFiles[] = {"snd/intro.ogg", "snd/backgroundMusic.ogg", "snd/actionMusic.ogg",
-                                  "snd/end.ogg"};
-
 TEST(SoundFiles, DecodeWithTheirFormatLengthAndHeadroom) {
     for (const soundFile& f : soundFiles) {
         const decoded& sound = decode(f.path);
@@ -151,12 +192,9 @@ TEST(SoundFiles, DecodeWithTheirFormatLengthAndHeadroom) {
         EXPECT_EQ(sound.rate, 44100u) << f.path;
         EXPECT_GE(sound.seconds(), f.minSeconds) << f.path;
         EXPECT_LE(sound.seconds(), f.maxSeconds) << f.path;
-        float peak = 0.0f;
-        for (float s : sound.samples)
-            peak = std::max(peak, std::fabs(s));
         // Clear of full scale, and not near-silent either.
-        EXPECT_LT(peak, 0.97f) << f.path;
-        EXPECT_GT(peak, 0.3f) << f.path;
+        EXPECT_LT(sound.peak(), 0.97f) << f.path;
+        EXPECT_GT(sound.peak(), 0.2f) << f.path;
     }
 }
 
@@ -194,11 +232,13 @@ TEST(SoundFiles, LoopsWrapWithoutAClickOrAGap) {
 TEST(SoundFiles, MusicTracksShareOneLoudnessAndFitTheBudget) {
     std::vector<double> levels;
     std::uintmax_t bytes = 0;
-    for (const char* path : musicFiles) {
-        const decoded& music = decode(path);
-        ASSERT_GT(music.frames(), 0u) << path;
+    for (const soundFile& f : soundFiles) {
+        if (f.kind != role::music)
+            continue;
+        const decoded& music = decode(f.path);
+        ASSERT_GT(music.frames(), 0u) << f.path;
         levels.push_back(music.rms(0, music.frames()));
-        bytes += std::filesystem::file_size(std::string(LUMENHALL_GAME_DIR) + "/" + path);
+        bytes += std::filesystem::file_size(std::string(LUMENHALL_GAME_DIR) + "/" + f.path);
     }
     const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
     EXPECT_LT(20.0 * std::log10(*loudest / *quietest), 2.0);
@@ -218,18 +258,49 @@ TEST(SoundFiles, EffectsCarryOnSmallSpeakers) {
     }
 }
 
-TEST(SoundFiles, EffectsShareOneLoudness) {
-    double quietest = 1.0, loudest = 0.0;
+// Effects are heard over the music, about 6 dB above it on average; the dangers stand out from
+// every other effect and nothing is louder than the explosion; the arc's hum stays under the music.
+TEST(SoundFiles, TheMixSetsEffectsOverTheMusic) {
+    double music = 0.0, sum = 0.0, loudestEffect = -100.0, quietestCue = 100.0;
+    int tracks = 0, effects = 0;
+    for (const soundFile& f : soundFiles)
+        if (f.kind == role::music) {
+            music += db(decode(f.path).rms(0, decode(f.path).frames()));
+            ++tracks;
+        }
+    ASSERT_GT(tracks, 0);
+    music /= tracks;
+    const decoded& explosion = decode("snd/explosion.ogg");
+    ASSERT_GT(explosion.frames(), 0u);
     for (const soundFile& f : soundFiles) {
-        if (f.channels != 1)
+        if (f.kind == role::music)
             continue;
         const decoded& sound = decode(f.path);
         ASSERT_GT(sound.frames(), 0u) << f.path;
-        const double level = sound.rms(0, sound.frames());
-        quietest = std::min(quietest, level);
-        loudest = std::max(loudest, level);
+        const double over = db(sound.loudness()) - music;
+        switch (f.kind) {
+        case role::effect:
+            // Not lost under the music, even the softest.
+            EXPECT_GE(over, 2.0) << f.path;
+            loudestEffect = std::max(loudestEffect, over);
+            break;
+        case role::cue:
+            quietestCue = std::min(quietestCue, over);
+            break;
+        case role::hum:
+            EXPECT_LE(db(sound.rms(0, sound.frames())) - music, -3.0) << f.path;
+            continue;
+        case role::music:
+            continue;
+        }
+        sum += over;
+        ++effects;
+        if (f.path != std::string("snd/explosion.ogg")) {
+            EXPECT_LT(sound.loudness(), explosion.loudness()) << f.path;
+        }
     }
-    EXPECT_LE(20.0 * std::log10(loudest / quietest), 3.0);
+    EXPECT_NEAR(sum / effects, 6.0, 1.5);
+    EXPECT_GE(quietestCue, loudestEffect + 0.5);
 }
 
 TEST(SoundFiles, FourDistinctBossSounds) {

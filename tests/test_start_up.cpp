@@ -117,4 +117,46 @@ TEST_F(StartUp, AProfileThatHasPlayedContinuesWithoutTheIntroduction) {
     EXPECT_EQ(script.source.remaining(), static_cast<std::size_t>(spareFrames));
 }
 
+// A level that cannot be opened is said once, and the player is back on the profile screen, the
+// message on it, instead of in an empty level.
+TEST_F(StartUp, ALevelThatCannotBeOpenedLeadsBackToTheProfiles) {
+    dir.write("lvl/LevelList", "Near\nGone\n");
+    dir.write("sav/gameSav", "Ann\n1\n");
+    passTitle();
+    click(200, 50);
+    script.idle(3); // the profile screen again: no level would have waited for Escape held
+    script.hold({sf::Keyboard::Escape});
+    thenLeave();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runGame(), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string message = "lvl/Gone: no such file: the level cannot be opened.\n";
+    EXPECT_EQ(said.find(message), said.rfind(message)) << said;
+    EXPECT_NE(said.find(message), std::string::npos) << said;
+    EXPECT_EQ(dir.read("sav/gameSav"), "Ann\n1\n");
+    EXPECT_EQ(script.source.remaining(), static_cast<std::size_t>(spareFrames));
+}
+
+// The close button quits from the title and from the introduction, after the saves are written.
+TEST_F(StartUp, TheCloseButtonQuitsFromTheTitle) {
+    script.idle(4);
+    script.hold({}, 1, {input::closed()});
+    thenLeave();
+    EXPECT_EQ(runGame(), 0);
+    EXPECT_EQ(script.source.remaining(), static_cast<std::size_t>(spareFrames));
+}
+
+TEST_F(StartUp, TheCloseButtonQuitsFromTheIntroduction) {
+    passTitle();
+    click(300, 440); // new game
+    script.hold({}, 1, {input::textEntered('E'), input::textEntered('\r')});
+    click(200, 50);
+    script.idle(20);
+    script.hold({}, 1, {input::closed()});
+    thenLeave();
+    EXPECT_EQ(runGame(), 0);
+    EXPECT_EQ(dir.read("sav/gameSav"), "E\n0\n");
+    EXPECT_EQ(script.source.remaining(), static_cast<std::size_t>(spareFrames));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "level/level.h"
+#include "level/loader.h"
 #include "level/parsing.h"
 #include "save/sauvegarde.h"
 #include "shell/display.h"
@@ -18,6 +19,7 @@
 
 #include <SFML/System/Clock.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -26,15 +28,29 @@ namespace {
 // The player's two save files, in the save folder.
 const char* const gameSaveName = "gameSav";
 const char* const languageSaveName = "language";
+// Played from a level outside every part of the game until a level names its own.
 const char* const gameMusic = "snd/backgroundMusic.ogg";
 constexpr int gameMusicFadeFrames = 50;
 
 } // namespace
 
 loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIndex,
-                  backgroundMusic& music, const std::function<void(std::uint32_t)>& onCompleted) {
+                  backgroundMusic& music, const std::function<void(std::uint32_t)>& onCompleted,
+                  std::string* problem) {
     while (levelIndex < levels.size()) {
         bool quit = false;
+        // Checked once as the level comes up, not at each restart: a level that cannot be opened
+        // is said once, and the player is not left in an empty level.
+        std::string text;
+        std::string refused = listedLevelProblem(levels[levelIndex]);
+        if (refused.empty())
+            refused = readLevelFile(levels[levelIndex], text);
+        if (!refused.empty()) {
+            std::cerr << refused << std::endl;
+            if (problem)
+                *problem = refused;
+            return loopEnd::unplayable;
+        }
         {
             level current;
             current.loadFromFile(levels[levelIndex]);
@@ -88,26 +104,49 @@ int runGame() {
         backgroundMusic music;
         music.start();
         createWindow(sf::Style::Close);
-        accueil();
-        const std::vector<std::string> levels = levelListLoader();
+        // Closing the window on any screen ends the game; the saves hold every change already.
+        if (!accueil())
+            return 0;
+        profileScreenSetting setting;
+        std::string listProblem;
+        const std::vector<std::string> levels = levelListLoader(listProblem);
+        if (!listProblem.empty()) {
+            std::cerr << listProblem << std::endl;
+            setting.notices.push_back(listProblem);
+        }
+        setting.levelCount = levels.size();
         platform::setProcessLocale();
         sauvegarde gameSave(saveFile(gameSaveName));
         sauvegarde languageSave(saveFile(languageSaveName));
-        loadStoredLanguage(languageSave);
-        const std::optional<std::string> profile = mainScreen(gameSave, languageSave);
-        // Quitting here ends the program in order: the saves hold every change already.
-        if (!profile)
-            return 0;
-        // An unknown profile reads as -1, beyond any list: straight back to the title.
-        std::uint32_t levelIndex = static_cast<std::uint32_t>(gameSave.getLevel(*profile));
-        if (levelIndex == 0)
-            intro();
-        music.changeMusic(gameMusic, gameMusicFadeFrames);
-        createWindow(sf::Style::Resize | sf::Style::Close);
-        const auto storeProgress = [&](std::uint32_t next) {
-            gameSave.setLevel(*profile, static_cast<int>(next));
-        };
-        if (levelLoop(levels, levelIndex, music, storeProgress) == loopEnd::quit)
-            return 0;
+        setting.languageNotice = loadStoredLanguage(languageSave);
+        for (;;) {
+            const std::optional<std::string> profile = mainScreen(gameSave, languageSave, setting);
+            if (!profile)
+                return 0;
+            // A level that is no level of the game starts the profile afresh (the screen said so).
+            std::uint32_t levelIndex =
+                static_cast<std::uint32_t>(std::max(0, gameSave.getLevel(*profile)));
+            if (levelIndex == 0 && !intro())
+                return 0;
+            // The music of the part the player comes back to, so its first level does not switch.
+            const char* const track = levelIndex < levels.size()
+                                          ? backgroundMusic::levelTrack(levels[levelIndex])
+                                          : nullptr;
+            music.changeMusic(track ? track : gameMusic, gameMusicFadeFrames);
+            createWindow(sf::Style::Resize | sf::Style::Close);
+            const auto storeProgress = [&](std::uint32_t next) {
+                gameSave.setLevel(*profile, static_cast<int>(next));
+            };
+            std::string problem;
+            const loopEnd end = levelLoop(levels, levelIndex, music, storeProgress, &problem);
+            if (end == loopEnd::quit)
+                return 0;
+            if (end == loopEnd::listFinished)
+                break;
+            // Back to the profiles, with the reason on screen.
+            display::usePictureView();
+            createWindow(sf::Style::Close);
+            setting.notices = {problem};
+        }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "level/parsing.h"
 #include "render/opaque.h"
+#include "save/safeFile.h"
 #include "shell/ressources.h"
 
 #include <cmath>
@@ -36,9 +37,6 @@ struct fields {
 // Level coordinates, sizes and every other number of a record stay within this many pixels of 0,
 // so that sums like x + width never overflow an int.
 constexpr double levelValueLimit = 1000000;
-
-// A level file larger than this is refused rather than read whole into memory.
-constexpr std::uintmax_t levelFileLimit = 16 * 1024 * 1024;
 
 // Is every numeric field within the level range? Fields that are not numbers read as 0 and pass;
 // one too large even for a double fails, as its stream read does.
@@ -204,6 +202,15 @@ std::string loadRecord(level& l, const std::vector<std::string>& words) {
     return "";
 }
 
+std::string readLevelFile(const std::string& path, std::string& text) {
+    text.clear();
+    const safeFile::content file = safeFile::readRegular(path, levelFileLimit);
+    if (!file.ok())
+        return safeFile::describe(path, file) + ": the level cannot be opened.";
+    text = file.bytes;
+    return "";
+}
+
 std::size_t recordFieldCount(const std::string& key) {
     const auto found = records().find(key);
     return found == records().end() ? 0 : found->second.fieldCount;
@@ -218,30 +225,24 @@ void level::loadFromFile(std::string path) {
     viewTop = 0;
     viewRight = static_cast<int>(2 * halfViewWidth);
     viewBottom = static_cast<int>(2 * halfViewHeight);
-    std::ifstream file;
-    std::error_code error;
-    // A folder opens as a stream on Linux but is no level: refuse it like a missing file.
-    if (!std::filesystem::is_directory(path, error))
-        file.open(path.c_str(), std::ios::binary);
-    const std::uintmax_t size = file.is_open() ? std::filesystem::file_size(path, error) : 0;
-    if (!file.is_open()) {
-        std::cerr << "Impossible d'ouvrir le fichier !" << std::endl;
-    } else if (!error && size > levelFileLimit) {
-        std::cerr << path << ": level file too large (" << size << " bytes)" << std::endl;
-    } else {
-        std::string text;
-        int lineNumber = 0;
-        while (std::getline(file, text)) {
-            ++lineNumber;
-            const std::vector<std::string> words = splitString(text);
-            if (words.empty())
-                continue;
-            // Unknown keys and short records are the format's own way to skip a line; only a
-            // value out of range is worth a word.
-            const std::string skipped = loadRecord(*this, words);
-            if (skipped == outOfRange)
-                std::cerr << path << ":" << lineNumber << ": " << skipped << std::endl;
-        }
+    std::string text;
+    const std::string problem = readLevelFile(path, text);
+    if (!problem.empty())
+        std::cerr << problem << std::endl;
+    int lineNumber = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t feed = text.find('\n', at);
+        const std::size_t end = feed == std::string::npos ? text.size() : feed;
+        ++lineNumber;
+        const std::vector<std::string> words = splitString(text.substr(at, end - at));
+        at = end + 1;
+        if (words.empty())
+            continue;
+        // Unknown keys and short records are the format's own way to skip a line; only a
+        // value out of range is worth a word.
+        const std::string skipped = loadRecord(*this, words);
+        if (skipped == outOfRange)
+            std::cerr << path << ":" << lineNumber << ": " << skipped << std::endl;
     }
     if (ressources* r = registryIfMade()) {
         background.setTexture(r->img_background, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,3 +13,10 @@ std::string loadRecord(level& l, const std::vector<std::string>& words);
 // How many fields the record of `key` reads after the key; 0 for no record. "pic" reads any
 // number more.
 std::size_t recordFieldCount(const std::string& key);
+
+// A level file larger than this is refused rather than read whole into memory.
+constexpr std::uintmax_t levelFileLimit = 16 * 1024 * 1024;
+
+// Reads a level file whole into `text`: a regular file of at most `levelFileLimit` bytes, opened
+// without blocking. Returns "" or why it cannot be played, naming the file.
+std::string readLevelFile(const std::string& path, std::string& text);

@@ -7,10 +7,49 @@
 namespace {
 
 const char* const introTrack = "snd/intro.ogg";
+const char* const hallTrack = "snd/hall.ogg";
+const char* const machinesTrack = "snd/machines.ogg";
+const char* const treeTrack = "snd/tree.ogg";
 const char* const bossTrack = "snd/actionMusic.ogg";
 const char* const endTrack = "snd/end.ogg";
 const char* const bossLevel = "lvl/LevelArbreBoss";
 const char* const endLevel = "lvl/LevelEnd";
+
+struct levelMusic {
+    const char* level;
+    const char* track;
+};
+
+// The campaign's parts: the hall where the game is learned, the machines, the great tree. The
+// drum level after the boss keeps the fight's music.
+const levelMusic levelTracks[] = {
+    {"lvl/Level1", hallTrack},
+    {"lvl/LevelLedges", hallTrack},
+    {"lvl/Level2", hallTrack},
+    {"lvl/LevelSpikes", hallTrack},
+    {"lvl/LevelGhostBridge", hallTrack},
+    {"lvl/Level3", hallTrack},
+    {"lvl/Level4", hallTrack},
+    {"lvl/LevelPush", hallTrack},
+    {"lvl/LevelPlatform", hallTrack},
+    {"lvl/LevelCrumble", hallTrack},
+    {"lvl/LevelTeleport", hallTrack},
+    {"lvl/LevelShield", hallTrack},
+    {"lvl/LevelLift", hallTrack},
+    {"lvl/LevelMirror", hallTrack},
+    {"lvl/LevelUpdraft", hallTrack},
+    {"lvl/LevelArcs", hallTrack},
+    {"lvl/LevelArrows", hallTrack},
+    {"lvl/LevelCreeper", hallTrack},
+    {"lvl/LevelGhostPillar", machinesTrack},
+    {"lvl/LevelClone", machinesTrack},
+    {"lvl/LevelArbre1", treeTrack},
+    {"lvl/LevelArbre2", treeTrack},
+    {"lvl/LevelArbreShaft", treeTrack},
+    {bossLevel, bossTrack},
+    {"lvl/LevelArbreDrum", bossTrack},
+    {endLevel, endTrack},
+};
 constexpr int levelFadeFrames = 100;
 constexpr int fullVolume = 100;
 constexpr float quietLoudness = 0.2f;
@@ -20,7 +59,7 @@ constexpr float quietLoudness = 0.2f;
 backgroundMusic::backgroundMusic() {
     if (musics[current].openFromFile(introTrack))
         tracks[current] = introTrack;
-    musics[current].setLoop(false);
+    musics[current].setLoop(true);
 }
 
 void backgroundMusic::start() {
@@ -53,10 +92,18 @@ void backgroundMusic::changeMusic(const std::string& path, int fadeFrames) {
 }
 
 void backgroundMusic::setLevel(const std::string& levelPath) {
-    if (levelPath == bossLevel)
-        changeMusic(bossTrack, levelFadeFrames);
-    else if (levelPath == endLevel)
-        changeMusic(endTrack, levelFadeFrames);
+    const char* const track = levelTrack(levelPath);
+    if (!track)
+        return;
+    if (levelPath == bossLevel || levelPath == endLevel || tracks[current] != track)
+        changeMusic(track, levelFadeFrames);
+}
+
+const char* backgroundMusic::levelTrack(const std::string& levelPath) {
+    for (const levelMusic& entry : levelTracks)
+        if (levelPath == entry.level)
+            return entry.track;
+    return nullptr;
 }
 
 void backgroundMusic::step() {

@@ -8,7 +8,8 @@
 // previous one fades out. Volumes change only in step(), in whole steps of integer arithmetic.
 class backgroundMusic {
   public:
-    // Opens the introduction in slot 0, not looped, at full volume.
+    // Opens the introduction in slot 0, looped, at full volume: the title and profile screens
+    // wait on it for as long as the player likes.
     backgroundMusic();
     backgroundMusic(const backgroundMusic&) = delete;
     backgroundMusic& operator=(const backgroundMusic&) = delete;
@@ -18,8 +19,12 @@ class backgroundMusic {
     // Opens `path` looped in the free slot and fades it in over `fadeFrames` frames while the
     // current track fades out. A fade of 0 frames or fewer switches at once.
     void changeMusic(const std::string& path, int fadeFrames);
-    // The boss level and the ending have their own tracks; every other level keeps the music.
+    // Fades to the level's track (see levelTrack). The boss level and the ending start theirs
+    // afresh on every attempt; a part's track plays on through its levels and their restarts.
     void setLevel(const std::string& levelPath);
+    // The track of the part of the game a level belongs to, or nullptr for a level outside
+    // every part, which keeps whatever plays.
+    static const char* levelTrack(const std::string& levelPath);
     // Advances a running cross-fade by one frame.
     void step();
     // Plays everything at a fraction of its volume while the game waits in the background.

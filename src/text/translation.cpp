@@ -1,10 +1,11 @@
 #include "text/translation.h"
 
+#include "save/safeFile.h"
+
 #include <SFML/System/Utf.hpp>
 
-#include <fstream>
+#include <iostream>
 #include <iterator>
-#include <sstream>
 
 translationTable textMap;
 
@@ -88,34 +89,69 @@ std::wstring tr(std::wstring key) {
     return textMap[key];
 }
 
-void traductionLoad(std::string path) {
-    readLanguageFile(path, textMap);
+std::string traductionLoad(std::string path) {
+    translationTable fresh;
+    std::string problem = readLanguageFile(path, fresh);
+    std::size_t filled = 0;
+    std::string filledFrom;
+    for (const int language : {englishLanguage, frenchLanguage}) {
+        const std::string other = languageFile(language);
+        if (other == path)
+            continue;
+        translationTable standIn;
+        readLanguageFile(other, standIn);
+        for (const auto& [key, text] : standIn) {
+            std::wstring& own = fresh[key];
+            if (own.empty() && !text.empty()) {
+                own = text;
+                ++filled;
+                if (filledFrom.empty())
+                    filledFrom = language == englishLanguage ? "English" : "French";
+            }
+        }
+    }
+    for (const auto& [key, text] : fresh)
+        textMap[key] = text;
+    if (filled > 0) {
+        const std::string lack = path + " lacks " + std::to_string(filled) +
+                                 (filled == 1 ? " text" : " texts") + ", shown in " + filledFrom +
+                                 ".";
+        problem = problem.empty() ? lack : problem + " " + lack;
+    }
+    if (!problem.empty())
+        std::cerr << problem << std::endl;
+    return problem;
 }
 
-void readLanguageFile(const std::string& path, translationTable& table) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return;
-    std::ostringstream content;
-    content << in.rdbuf();
-    const std::string bytes = content.str();
+std::string readLanguageFile(const std::string& path, translationTable& table) {
+    const safeFile::content file = safeFile::readRegular(path, languageFileLimit);
+    if (!file.ok())
+        return safeFile::describe(path, file) + ".";
+    const std::string& bytes = file.bytes;
 
-    std::size_t at = 0, begin = 0, end = 0;
+    std::size_t at = 0, begin = 0, end = 0, line = 0;
     std::wstring key, text;
+    const auto badByte = [&] {
+        return path + ": line " + std::to_string(line) + " holds a byte that is not UTF-8.";
+    };
     // An invalid sequence ends the reading as a failed line read would: what was decoded before
     // it still counts, so a text keeps its start and a key its empty text.
     while (nextLine(bytes, at, begin, end)) {
+        ++line;
         if (!decodeLine(bytes, begin, end, key)) {
             if (!key.empty())
                 table[key] = std::wstring();
-            return;
+            return badByte();
         }
         text.clear();
-        const bool whole = !nextLine(bytes, at, begin, end) || decodeLine(bytes, begin, end, text);
+        const bool more = nextLine(bytes, at, begin, end);
+        line += more ? 1 : 0;
+        const bool whole = !more || decodeLine(bytes, begin, end, text);
         table[key] = text;
         if (!whole)
-            return;
+            return badByte();
     }
+    return "";
 }
 
 std::string languageFile(int language) {

@@ -2,6 +2,7 @@
 
 #include <SFML/System/String.hpp>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -15,15 +16,25 @@ extern translationTable textMap;
 // The text of `key`. An unknown key is remembered with an empty text and shows as nothing.
 std::wstring tr(std::wstring key);
 
-// Lays the pairs of a language file over `textMap`. A file that cannot be opened changes nothing.
-void traductionLoad(std::string path);
+// Lays the pairs of a language file over `textMap`. A text the file lacks (missing, empty, or
+// after a bad byte) is taken from the English file, then from the French one, so that no text of
+// those files shows blank. Returns what went wrong, naming the file ("" when nothing did).
+std::string traductionLoad(std::string path);
 
 // Reads a language file (a key line, then its text line, and so on) into `table`, decoding UTF-8
 // whatever the process locale. A later duplicate key wins; a key on the last line gets an empty
 // text; lines are kept exactly, a carriage return included. An invalid UTF-8 sequence ends the
 // reading: the pairs before it are kept, and so is its own pair, decoded up to the bad byte (a
 // key cut there gets an empty text).
-void readLanguageFile(const std::string& path, translationTable& table);
+// Returns what went wrong, naming the file: not a file, unreadable, a bad byte on line N.
+std::string readLanguageFile(const std::string& path, translationTable& table);
+
+// The largest language file read.
+constexpr std::uintmax_t languageFileLimit = 4 * 1024 * 1024;
+
+// The language whose texts stand in for missing ones, before the French.
+constexpr int englishLanguage = 1;
+constexpr int frenchLanguage = 0;
 
 // The language file of a language number: 0 French, 1 English, 2 German; "" for any other.
 std::string languageFile(int language);

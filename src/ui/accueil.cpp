@@ -47,7 +47,7 @@ void titleFade::step(bool pressed) {
     }
 }
 
-void accueil() {
+bool accueil() {
     sf::RenderWindow& screen = registry().screen;
     sf::Event event;
     while (input::pollEvent(event)) {
@@ -57,15 +57,20 @@ void accueil() {
     sf::Clock clock;
     for (;;) {
         bool pressed = false;
-        while (input::pollEvent(event))
+        while (input::pollEvent(event)) {
+            if (event.type == sf::Event::Closed)
+                return false;
+            if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)
+                return true;
             pressed = pressed || isPress(event);
+        }
         // The last step of the fade-out goes below black; that frame is never shown.
         const sf::Uint8 b = static_cast<sf::Uint8>(std::clamp(fade.brightness, 0, fullBrightness));
         title.setColor(sf::Color(b, b, b));
         screen.draw(title);
         fade.step(pressed);
         if (fade.current == titleFade::phase::done)
-            return;
+            return true;
         display::show();
         pacing::waitRestOfFrame(clock, titlePeriod);
     }

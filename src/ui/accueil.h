@@ -1,7 +1,8 @@
 #pragma once
 
-// The title picture fades in from black, waits for a key or a mouse button, and fades out.
-void accueil();
+// The title picture fades in from black, waits for a key or a mouse button, and fades out;
+// Escape skips it. False when the window is closed: the player wants the game to end.
+bool accueil();
 
 // The title's brightness from frame to frame.
 class titleFade {

@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include "save/sauvegarde.h"
 #include "shell/display.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
@@ -82,18 +83,24 @@ answer answerAt(const answerZones& zones, int x, int y) {
     return answer::none;
 }
 
-void popup(std::wstring text) {
+bool popup(std::wstring text, unsigned size) {
     sf::RenderWindow& screen = registry().screen;
     const sf::RectangleShape shade = veil(), frame = box();
-    const sf::Text shown = message(text);
+    sf::Text shown = message(text);
+    if (size != textSize) {
+        shown = wrappedText(text, boxRight - boxLeft - 2 * answerInset, size);
+        shown.setPosition(320 - textWidth(shown) / 2, 240 - textHeight(shown) / 2);
+    }
     discardPendingEvents();
     const backdrop still;
     sf::Clock clock;
     for (;;) {
         sf::Event event;
         if (input::pollEvent(event)) {
+            if (event.type == sf::Event::Closed)
+                return false;
             if (event.type == sf::Event::KeyPressed || isLeftPress(event))
-                return;
+                return true;
             continue;
         }
         still.draw();
@@ -105,7 +112,7 @@ void popup(std::wstring text) {
     }
 }
 
-bool question(std::wstring text, std::wstring yesText, std::wstring noText) {
+std::optional<bool> question(std::wstring text, std::wstring yesText, std::wstring noText) {
     sf::RenderWindow& screen = registry().screen;
     const sf::RectangleShape shade = veil(), frame = box();
     const sf::Text shown = message(text);
@@ -127,6 +134,8 @@ bool question(std::wstring text, std::wstring yesText, std::wstring noText) {
                 pointer = {event.mouseMove.x, event.mouseMove.y};
             else if (isLeftPress(event))
                 clicked = true;
+            else if (event.type == sf::Event::Closed)
+                return std::nullopt;
         }
         still.draw();
         screen.draw(shade);
@@ -157,7 +166,7 @@ bool question(std::wstring text, std::wstring yesText, std::wstring noText) {
     }
 }
 
-std::string getName() {
+std::optional<std::string> getName() {
     sf::RenderWindow& screen = registry().screen;
     sf::Text label = uiText(tr(L"enterYourName"), grey);
     auto centre = [&label] { label.setPosition(320 - textWidth(label) / 2, nameLabelY); };
@@ -173,6 +182,8 @@ std::string getName() {
     while (!entered) {
         sf::Event event;
         while (input::pollEvent(event)) {
+            if (event.type == sf::Event::Closed)
+                return std::nullopt;
             if (event.type != sf::Event::TextEntered)
                 continue;
             const sf::Uint32 code = event.text.unicode;
@@ -186,7 +197,8 @@ std::string getName() {
                 // A line feed would split the name's record in the save file: it ends the entry
                 // like Enter. Letters typed after it in the same frame still count.
                 entered = true;
-            } else if (code <= 127 && textWidth(label) < nameWidthLimit) {
+            } else if (code <= 127 && textWidth(label) < nameWidthLimit &&
+                       name.size() < nameLimit) {
                 name += static_cast<char>(code);
                 label.setString(name);
                 label.setFillColor(sf::Color::Black);

@@ -3,6 +3,9 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include "shell/font.h"
+
+#include <optional>
 #include <string>
 
 // The modal dialogs of the profile screen. Each runs its own loop inside the caller's frame,
@@ -19,12 +22,18 @@ answerZones answerZonesFor(float yesWidth, float yesHeight, float noWidth);
 enum class answer { none, yes, no };
 answer answerAt(const answerZones& zones, int x, int y);
 
-// Asks a yes/no question; only a left click on one of the answers closes it.
-bool question(std::wstring message, std::wstring yesText, std::wstring noText);
-// Shows a message until a key or the left mouse button is pressed.
-void popup(std::wstring message);
-// Lets the player type a name: ASCII only, ended by Enter, as wide as the input frame allows.
-std::string getName();
+// The window's close button ends each of them at once, and the caller is told: the player wants
+// the whole game to end.
+
+// Asks a yes/no question; only a left click on one of the answers closes it. Nothing when the
+// window is closed.
+std::optional<bool> question(std::wstring message, std::wstring yesText, std::wstring noText);
+// Shows a message until a key or the left mouse button is pressed; false when the window is
+// closed. A size smaller than the menus' wraps the message to the box's width.
+bool popup(std::wstring message, unsigned size = textSize);
+// Lets the player type a name: ASCII only, ended by Enter, as wide as the input frame allows and
+// at most `nameLimit` bytes. Nothing when the window is closed.
+std::optional<std::string> getName();
 
 // Widest label of the name entry that still takes another letter; before the first letter the
 // label is the prompt, so the prompt must be narrower or nothing can be typed.

@@ -65,7 +65,7 @@ sf::Color introBackground(float position) {
     return sf::Color(blend(from.r, to.r), blend(from.g, to.g), blend(from.b, to.b));
 }
 
-void intro() {
+bool intro() {
     sf::RenderWindow& screen = registry().screen;
     std::vector<sf::Text> pages;
     for (const auto& keys : pageKeys) {
@@ -80,6 +80,10 @@ void intro() {
         bool pressed = false;
         sf::Event event;
         while (input::pollEvent(event)) {
+            if (event.type == sf::Event::Closed)
+                return false;
+            if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)
+                return true;
             if (event.type == sf::Event::KeyPressed || event.type == sf::Event::MouseButtonPressed)
                 pressed = true;
         }
@@ -92,6 +96,6 @@ void intro() {
         display::show();
         pacing::waitRestOfFrame(clock, introPeriod);
         if (finished)
-            return;
+            return true;
     }
 }

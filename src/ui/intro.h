@@ -2,8 +2,9 @@
 
 #include <SFML/Graphics/Color.hpp>
 
-// Five pages of the story, each brought in by a press, on a background that changes colour.
-void intro();
+// Five pages of the story, each brought in by a press, on a background that changes colour;
+// Escape skips them. False when the window is closed: the player wants the game to end.
+bool intro();
 
 // The pages' horizontal scroll: a damped spring pulled one window width along per accepted press.
 class introScroll {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 const char* const languageRecord = "language";
 
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int tileSize = 24; // the background picture's side
 constexpr int firstRowTop = 30;
+// Rows end above the new-game button and its outline.
+constexpr int listBottom = 410;
 constexpr int rowHeight = 40;
 constexpr int nearestOffset = 5, farthestOffset = 40;
 constexpr float rowLeft = 30, rowRight = 400;
@@ -46,6 +49,17 @@ constexpr int flagOutside = 640, flagRest = 540, flagPointed = 512;
 const sf::Color flagIdle(125, 125, 125);
 
 constexpr int fadeStep = 4;
+
+// The scroll bar, right of the rows at their farthest.
+constexpr float barLeft = 450, barWidth = 12;
+constexpr int barZoneLeft = 446, barZoneRight = 466;
+constexpr float smallestThumb = 20;
+
+// Messages about the files, in a panel above the rows and left of the flags.
+constexpr unsigned noticeSize = 14;
+constexpr float noticeLeft = 4, noticeTop = 2, noticeWidth = 496;
+constexpr std::size_t noticesShown = 3;
+constexpr unsigned explanationSize = 18;
 
 void drawBackground() {
     sf::RenderWindow& screen = registry().screen;
@@ -72,7 +86,7 @@ sf::Uint8 deleteButtonAlpha(int pointerX, int pointerY, int rowTop) {
     return deleteButtonFaint;
 }
 
-void drawRow(const saveRecord& record, int top, int offset, sf::Vector2i pointer) {
+void drawRow(const saveRecord& record, int top, int offset, sf::Vector2i pointer, bool removable) {
     sf::RenderWindow& screen = registry().screen;
     const float d = static_cast<float>(offset);
     const float y = static_cast<float>(top);
@@ -94,6 +108,8 @@ void drawRow(const saveRecord& record, int top, int offset, sf::Vector2i pointer
     label.setPosition(labelFace.x + d, y + labelFace.y + lower);
     screen.draw(label);
 
+    if (!removable)
+        return;
     sf::Sprite remove(registry().img_deleteButton);
     remove.setPosition(1, y);
     remove.setColor(sf::Color(255, 255, 255, deleteButtonAlpha(pointer.x, pointer.y, top)));
@@ -129,18 +145,51 @@ void centreNewGameLabel(sf::Text& label) {
 
 } // namespace
 
-void loadStoredLanguage(const sauvegarde& languageSave) {
-    const std::string file = languageFile(languageSave.getLevel(languageRecord));
-    if (!file.empty())
-        traductionLoad(file);
+namespace {
+
+// The language record, also when Windows line ends left a carriage return after its name.
+const saveRecord* languageEntry(const sauvegarde& languageSave) {
+    for (const saveRecord& record : languageSave.records) {
+        if (record.name == languageRecord || record.name == std::string(languageRecord) + "\r")
+            return &record;
+    }
+    return nullptr;
 }
 
-void chooseLanguage(sauvegarde& languageSave, int language) {
+} // namespace
+
+std::string loadStoredLanguage(const sauvegarde& languageSave) {
+    const saveRecord* stored = languageEntry(languageSave);
+    const int language = stored && !stored->levelLost ? stored->level : -1;
+    // Without a language that can be read, English: the texts must never be blank.
+    std::string file = languageFile(language);
+    if (file.empty())
+        file = languageFile(englishLanguage);
+    std::string problem = traductionLoad(file);
+    if (!stored && languageSave.canWrite())
+        return problem;
+    if (file != languageFile(language)) {
+        const std::string what = stored ? "holds no language number (" + intToString(language) +
+                                              "), so the texts are in English."
+                                        : "cannot be read, so the texts are in English.";
+        problem = languageSave.path + " " + what + (problem.empty() ? "" : " " + problem);
+    }
+    return problem;
+}
+
+std::string chooseLanguage(sauvegarde& languageSave, int language) {
+    // A record left with a carriage return by Windows line ends is mended rather than doubled.
+    for (saveRecord& record : languageSave.records) {
+        if (record.name == std::string(languageRecord) + "\r" &&
+            !languageSave.existProfile(languageRecord))
+            record.name = languageRecord;
+    }
     // Without the record no choice could ever be stored, and every text would stay empty.
     if (!languageSave.existProfile(languageRecord))
         languageSave.newProfile(languageRecord);
     languageSave.setLevel(languageRecord, language);
-    loadStoredLanguage(languageSave);
+    const std::string file = languageFile(language);
+    return traductionLoad(file.empty() ? languageFile(englishLanguage) : file);
 }
 
 int rowOffset(int pointerY, int rowTop) {
@@ -158,10 +207,106 @@ rowClick rowClickAt(int pointerX, int pointerY, int rowTop) {
     return rowClick::none;
 }
 
-std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& languageSave) {
+int shownLevel(const saveRecord& record, std::size_t levelCount) {
+    if (record.levelLost || record.level < 0)
+        return 0;
+    return static_cast<std::size_t>(record.level) > levelCount ? static_cast<int>(levelCount)
+                                                               : record.level;
+}
+
+std::wstring levelExplanation(const saveRecord& record, const std::string& path,
+                              std::size_t levelCount, bool& playable) {
+    const std::wstring name = StringToWString(record.name);
+    const std::wstring again = L" " + name + L" starts again from the first level.";
+    playable = true;
+    if (record.levelLost)
+        return name + L": the level in " + StringToWString(path) + L" could not be read." + again;
+    if (record.level < 0)
+        return name + L": " + StringToWString(path) + L" holds level " +
+               std::to_wstring(record.level) + L", which is no level of the game." + again;
+    if (static_cast<std::size_t>(record.level) < levelCount)
+        return L"";
+    playable = false;
+    if (levelCount == 0)
+        return L"There is no level to play.";
+    if (static_cast<std::size_t>(record.level) == levelCount)
+        return name + L" has played every level of the game.";
+    return name + L": " + StringToWString(path) + L" holds level " + std::to_wstring(record.level) +
+           L", past the game's " + std::to_wstring(levelCount) + L" levels.";
+}
+
+int listScroll::rowsShown() const {
+    return std::max(1, (listBottom - top) / rowHeight);
+}
+
+int listScroll::farthest() const {
+    return std::max(0, count - rowsShown());
+}
+
+void listScroll::by(int rows) {
+    first = std::clamp(first + rows, 0, farthest());
+}
+
+bool listScroll::hasBar() const {
+    return count > rowsShown();
+}
+
+float listScroll::trackHeight() const {
+    return static_cast<float>(rowsShown() * rowHeight);
+}
+
+float listScroll::thumbHeight() const {
+    return std::max(smallestThumb, trackHeight() * static_cast<float>(rowsShown()) /
+                                       static_cast<float>(std::max(count, 1)));
+}
+
+float listScroll::thumbTop() const {
+    const int far = farthest();
+    return static_cast<float>(top) +
+           (far == 0 ? 0 : (trackHeight() - thumbHeight()) * static_cast<float>(first) / far);
+}
+
+bool listScroll::onBar(int x, int y) const {
+    return hasBar() && x >= barZoneLeft && x <= barZoneRight && y >= top &&
+           y <= top + rowsShown() * rowHeight;
+}
+
+void listScroll::dragTo(int y) {
+    const float room = trackHeight() - thumbHeight();
+    if (room <= 0)
+        return;
+    const float along = (static_cast<float>(y - top) - thumbHeight() / 2) / room;
+    first = std::clamp(static_cast<int>(std::lround(along * static_cast<float>(farthest()))), 0,
+                       farthest());
+}
+
+namespace {
+
+std::string noticeText(const std::vector<std::string>& notices) {
+    std::string text;
+    const std::size_t from = notices.size() > noticesShown ? notices.size() - noticesShown : 0;
+    for (std::size_t i = from; i < notices.size(); ++i)
+        text += (text.empty() ? "" : "\n") + notices[i];
+    return text;
+}
+
+// The messages about files: bytes as the files named them, shown one for one.
+std::wstring noticeString(const std::string& text) {
+    std::wstring wide = StringToWString(text);
+    for (wchar_t& c : wide) {
+        if (c != L'\n' && (c < 32 || c == 127))
+            c = L'?';
+    }
+    return wide;
+}
+
+} // namespace
+
+std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& languageSave,
+                                      const profileScreenSetting& setting) {
     sf::RenderWindow& screen = registry().screen;
-    const sf::Texture* flagImages[flagCount] = {
-        &registry().img_frenchFlag, &registry().img_englishFlag, &registry().img_deutschFlag};
+    const sf::Texture* flagImages[flagCount] = {&registry().img_frenchFlag, &registry().img_englishFlag,
+                                                &registry().img_deutschFlag};
     sf::Sprite flags[flagCount];
     int flagX[flagCount];
     for (int i = 0; i < flagCount; ++i) {
@@ -175,57 +320,179 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
     sf::RectangleShape blackout(sf::Vector2f(640, 480));
     int fade = 255; // opacity of the black laid over the screen as it appears
 
+    std::string languageNotice = setting.languageNotice;
+    std::string shownNotices;
+    sf::Text notice = uiText(L"", sf::Color::White);
+    sf::RectangleShape noticePanel;
+    noticePanel.setFillColor(sf::Color(0, 0, 0, 170));
+    listScroll list;
+    bool dragging = false;
+
     sf::Vector2i pointer(0, 0);
     sf::Clock clock;
     for (;;) {
+        // The messages change when a save is written or a language chosen.
+        std::vector<std::string> notices = setting.notices;
+        for (const sauvegarde* store : {&gameSave, &languageSave})
+            notices.insert(notices.end(), store->notices.begin(), store->notices.end());
+        if (!languageNotice.empty())
+            notices.push_back(languageNotice);
+        const std::string text = noticeText(notices);
+        if (text != shownNotices) {
+            shownNotices = text;
+            notice = wrappedText(noticeString(text), noticeWidth - 2 * noticeLeft, noticeSize,
+                                 sf::Color::White);
+            notice.setPosition(noticeLeft + 4, noticeTop + 2);
+            const float height = text.empty() ? 0 : textHeight(notice) + 8;
+            noticePanel.setSize(sf::Vector2f(noticeWidth, height));
+            noticePanel.setPosition(noticeLeft, noticeTop);
+            list.top = std::max(firstRowTop, static_cast<int>(noticeTop + height) + 6);
+        }
+        // Only the profiles the screen may show, in file order.
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < std::min(gameSave.records.size(), profileLimit); ++i) {
+            if (shownProfile(gameSave, i))
+                shown.push_back(i);
+        }
+        list.count = static_cast<int>(shown.size());
+        list.by(0);
+
         bool clicked = false;
         sf::Event event;
         while (input::pollEvent(event)) {
-            if (event.type == sf::Event::MouseMoved)
+            if (event.type == sf::Event::MouseMoved) {
                 pointer = {event.mouseMove.x, event.mouseMove.y};
-            else if (event.type == sf::Event::MouseButtonPressed &&
-                     event.mouseButton.button == sf::Mouse::Left)
+                if (dragging)
+                    list.dragTo(pointer.y);
+            } else if (event.type == sf::Event::MouseButtonPressed &&
+                       event.mouseButton.button == sf::Mouse::Left) {
                 clicked = true;
-            else if (event.type == sf::Event::Closed)
+            } else if (event.type == sf::Event::MouseButtonReleased) {
+                dragging = false;
+            } else if (event.type == sf::Event::MouseWheelScrolled &&
+                       event.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel) {
+                const float delta = event.mouseWheelScroll.delta;
+                list.by(delta > 0 ? -std::max(1, static_cast<int>(delta))
+                                  : std::max(1, static_cast<int>(-delta)));
+            } else if (event.type == sf::Event::KeyPressed) {
+                switch (event.key.code) {
+                case sf::Keyboard::Up:
+                    list.by(-1);
+                    break;
+                case sf::Keyboard::Down:
+                    list.by(1);
+                    break;
+                case sf::Keyboard::PageUp:
+                    list.by(-list.rowsShown());
+                    break;
+                case sf::Keyboard::PageDown:
+                    list.by(list.rowsShown());
+                    break;
+                case sf::Keyboard::Home:
+                    list.by(-list.count);
+                    break;
+                case sf::Keyboard::End:
+                    list.by(list.count);
+                    break;
+                default:
+                    break;
+                }
+            } else if (event.type == sf::Event::Closed) {
                 return std::nullopt;
+            }
         }
         if (input::isKeyDown(sf::Keyboard::Escape))
             return std::nullopt;
+        if (clicked && list.onBar(pointer.x, pointer.y)) {
+            dragging = true;
+            list.dragTo(pointer.y);
+            clicked = false;
+        }
 
         screen.clear(sf::Color::White);
         drawBackground();
+        if (!shownNotices.empty()) {
+            screen.draw(noticePanel);
+            screen.draw(notice);
+        }
 
-        for (std::size_t i = 0; i < gameSave.records.size(); ++i) {
-            const int top = firstRowTop + rowHeight * static_cast<int>(i);
-            drawRow(gameSave.records[i], top, rowOffset(pointer.y, top), pointer);
+        for (int row = 0; row < list.rowsShown() && list.first + row < list.count; ++row) {
+            const std::size_t i = shown[static_cast<std::size_t>(list.first + row)];
+            const int top = list.top + rowHeight * row;
+            saveRecord seen = gameSave.records[i];
+            seen.level = shownLevel(seen, setting.levelCount);
+            drawRow(seen, top, rowOffset(pointer.y, top), pointer, gameSave.canWrite());
             if (!clicked)
                 continue;
-            const std::string name = gameSave.records[i].name;
             const rowClick click = rowClickAt(pointer.x, pointer.y, top);
-            if (click == rowClick::choose)
-                return name;
-            if (click == rowClick::remove &&
-                question(deleteQuestion(name), tr(L"yes"), tr(L"no"))) {
-                gameSave.deleteProfile(name);
-                break; // the rows below have moved up
+            const saveRecord record = gameSave.records[i];
+            if (click == rowClick::choose) {
+                bool playable = true;
+                const std::wstring why =
+                    levelExplanation(record, gameSave.path, setting.levelCount, playable);
+                if (!why.empty() && !popup(why, explanationSize))
+                    return std::nullopt;
+                if (playable)
+                    return record.name;
+                break; // the popup took the frame's picture
+            }
+            if (click == rowClick::remove && gameSave.canWrite()) {
+                const std::optional<bool> sure =
+                    question(deleteQuestion(record.name), tr(L"yes"), tr(L"no"));
+                if (!sure)
+                    return std::nullopt;
+                if (*sure) {
+                    gameSave.deleteProfile(record.name);
+                    break; // the rows below have moved up
+                }
             }
         }
+        if (list.hasBar()) {
+            sf::RectangleShape track(sf::Vector2f(barWidth, list.trackHeight()));
+            track.setPosition(barLeft, static_cast<float>(list.top));
+            track.setFillColor(sf::Color(0, 0, 0, 60));
+            screen.draw(track);
+            sf::RectangleShape thumb(sf::Vector2f(barWidth, list.thumbHeight()));
+            thumb.setPosition(barLeft, list.thumbTop());
+            thumb.setFillColor(sf::Color(50, 100, 150));
+            thumb.setOutlineColor(sf::Color::Black);
+            thumb.setOutlineThickness(1);
+            screen.draw(thumb);
+        }
 
-        const bool overNewGame = pointer.y >= newGameTop && pointer.y <= newGameBottom &&
-                                 pointer.x >= newGameLeft && pointer.x <= newGameRight;
-        newGame.setColor(overNewGame ? sf::Color::White : buttonIdle);
-        if (overNewGame && clicked) {
-            // Drawn first so that the name entry shows the button behind it.
+        // A save that could not be read offers nothing that would write it.
+        if (gameSave.canWrite()) {
+            const bool overNewGame = pointer.y >= newGameTop && pointer.y <= newGameBottom &&
+                                     pointer.x >= newGameLeft && pointer.x <= newGameRight;
+            newGame.setColor(overNewGame ? sf::Color::White : buttonIdle);
+            if (overNewGame && clicked) {
+                // Drawn first so that the name entry shows the button behind it.
+                screen.draw(newGame);
+                screen.draw(newGameLabel);
+                if (gameSave.records.size() >= profileLimit) {
+                    if (!popup(L"No more than " + std::to_wstring(profileLimit) +
+                                   L" profiles: delete one to make room.",
+                               explanationSize))
+                        return std::nullopt;
+                } else {
+                    const std::optional<std::string> name = getName();
+                    if (!name)
+                        return std::nullopt;
+                    // An empty name would be a row without a name: Enter alone leaves the entry.
+                    if (name->empty()) {
+                    } else if (gameSave.existProfile(*name)) {
+                        if (!popup(tr(L"profileExistAlready")))
+                            return std::nullopt;
+                    } else {
+                        gameSave.newProfile(*name);
+                        list.count = static_cast<int>(shown.size()) + 1;
+                        list.by(list.count); // the new profile comes into view
+                    }
+                }
+            }
             screen.draw(newGame);
             screen.draw(newGameLabel);
-            const std::string name = getName();
-            if (gameSave.existProfile(name))
-                popup(tr(L"profileExistAlready"));
-            else
-                gameSave.newProfile(name);
         }
-        screen.draw(newGame);
-        screen.draw(newGameLabel);
 
         for (int i = 0; i < flagCount; ++i) {
             const int top = flagSpacing * i;
@@ -234,7 +501,7 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
             flags[i].setColor(over ? sf::Color::White : flagIdle);
             flagX[i] = slideTowards(flagX[i], over ? flagPointed : flagRest);
             if (over && clicked) {
-                chooseLanguage(languageSave, i);
+                languageNotice = chooseLanguage(languageSave, i);
                 centreNewGameLabel(newGameLabel);
             }
             flags[i].setPosition(static_cast<float>(flagX[i]), static_cast<float>(top));

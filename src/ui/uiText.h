@@ -11,3 +11,6 @@ float textWidth(const sf::Text& text);
 // Height from the text's position (the top of its first line) to its lowest glyph: a text placed
 // at y = edge - height ends on that edge.
 float textHeight(const sf::Text& text);
+// A text of `size` broken into lines at its spaces, none wider than `width` where a word allows.
+sf::Text wrappedText(const std::wstring& text, float width, unsigned size,
+                     sf::Color colour = sf::Color::Black);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -238,22 +237,46 @@ void checker::finish() {
 
 std::vector<levelProblem> checkLevelFile(const std::string& path) {
     std::vector<levelProblem> problems;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        problems.push_back({0, "cannot be opened"});
+    std::string text;
+    const std::string refused = readLevelFile(path, text);
+    if (!refused.empty()) {
+        // As the game says it, less the path that describe() puts in front.
+        const std::string message =
+            refused.rfind(path + ": ", 0) == 0 ? refused.substr(path.size() + 2) : refused;
+        problems.push_back({0, message});
         return problems;
     }
     checker check(problems);
-    std::string text;
     int line = 0;
-    while (std::getline(file, text))
-        check.readLine(++line, text);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t feed = text.find('\n', at);
+        const std::size_t end = feed == std::string::npos ? text.size() : feed;
+        check.readLine(++line, text.substr(at, end - at));
+        at = end + 1;
+    }
     check.finish();
     return problems;
 }
 
+std::string escapeControls(const std::string& text) {
+    static const char digits[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            shown += "\\x";
+            shown += digits[byte >> 4];
+            shown += digits[byte & 15];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 std::string describe(const std::string& path, const levelProblem& problem) {
+    // A level's bytes go to a terminal: raw control bytes could move its cursor or change it.
     if (problem.line == 0)
-        return path + ": " + problem.message;
-    return path + ":" + std::to_string(problem.line) + ": " + problem.message;
+        return escapeControls(path + ": " + problem.message);
+    return escapeControls(path + ":" + std::to_string(problem.line) + ": " + problem.message);
 }

@@ -15,5 +15,8 @@ struct levelProblem {
 // launchers inside walls, arrows that would fly out of the level.
 std::vector<levelProblem> checkLevelFile(const std::string& path);
 
-// "path:line: message", or "path: message" for the whole file.
+// "path:line: message", or "path: message" for the whole file, control bytes written as \xHH.
 std::string describe(const std::string& path, const levelProblem& problem);
+
+// `text` with its control bytes (below 32, and 127) written as \xHH.
+std::string escapeControls(const std::string& text);

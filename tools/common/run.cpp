@@ -1,5 +1,7 @@
 #include "common/run.h"
 
+#include "save/safeFile.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -47,32 +49,54 @@ const std::vector<sf::Keyboard::Key>& recordedKeys() {
 
 std::vector<input::scriptedFrame> read(const std::string& path, std::string& error) {
     std::vector<input::scriptedFrame> frames;
-    std::ifstream file(path);
-    if (!file)
-        error = "cannot open " + path;
+    const safeFile::content file = safeFile::readRegular(path, runFileLimit);
+    if (!file.ok()) {
+        error = safeFile::describe(path, file);
+        return frames;
+    }
+    std::istringstream lines(file.bytes);
     std::string text;
     int lineNumber = 0;
-    while (std::getline(file, text)) {
+    std::size_t total = 0;
+    const auto refuse = [&](const std::string& why) {
+        error = path + ":" + std::to_string(lineNumber) + ": " + why;
+        frames.clear();
+        return frames;
+    };
+    while (std::getline(lines, text)) {
         ++lineNumber;
         text = text.substr(0, text.find('#'));
         std::istringstream words(text);
-        int count = 0;
-        if (!(words >> count))
-            continue;
+        std::string first;
+        if (!(words >> first))
+            continue; // blank or a comment
+        long long count = 0;
+        std::size_t used = 0;
+        try {
+            count = std::stoll(first, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != first.size() || count <= 0)
+            return refuse("\"" + first + "\" is no count of frames");
+        if (static_cast<unsigned long long>(count) > runFrameLimit - total)
+            return refuse("more than " + std::to_string(runFrameLimit) + " frames in all");
+        total += static_cast<std::size_t>(count);
         input::scriptedFrame frame;
         std::string key;
         while (words >> key) {
             if (key == "-")
                 continue;
             const auto found = names().find(key);
-            if (found == names().end()) {
-                error = path + ":" + std::to_string(lineNumber) + ": unknown key " + key;
-                continue;
-            }
+            if (found == names().end())
+                return refuse("unknown key " + key);
             frame.held.insert(found->second);
         }
-        for (int i = 0; i < count; ++i)
-            frames.push_back(frame);
+        frames.insert(frames.end(), static_cast<std::size_t>(count), frame);
+    }
+    if (frames.empty()) {
+        error = path + ": no frames";
+        return frames;
     }
     // The loops that wait for a key press (text boxes) see each change of the held keys as the
     // window's key events.

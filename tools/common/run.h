@@ -2,6 +2,7 @@
 
 #include "shell/input.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,11 +14,16 @@ namespace run {
 
 using keySet = std::set<sf::Keyboard::Key>;
 
+// Two hours of play at 30 frames a second, and the largest run file read.
+constexpr std::size_t runFrameLimit = 30 * 60 * 60 * 2;
+constexpr std::uintmax_t runFileLimit = 16 * 1024 * 1024;
+
 // The keys a run records, in the order they are written.
 const std::vector<sf::Keyboard::Key>& recordedKeys();
 
-// The frames of the run file at `path`, in order. A missing file or an unknown key name sets
-// `error` ("path:line: ..."); the frames that could be read are returned all the same.
+// The frames of the run file at `path`, in order. A file that cannot be read, holds no frames, or
+// has a line that is not a run line (a count that is no positive number, an unknown key name, more
+// than `runFrameLimit` frames in all) sets `error` ("path:line: ...") and gives no frames.
 std::vector<input::scriptedFrame> read(const std::string& path, std::string& error);
 
 // Writes `frames` to `path`, one line per stretch of equal frames, after the comment lines.

@@ -216,6 +216,32 @@ double rms(const stereoBuffer& buffer) {
     return std::sqrt(sum / (2.0 * buffer.size()));
 }
 
+double loudestRms(const std::vector<float>& samples, unsigned channels) {
+    const std::size_t frames = channels ? samples.size() / channels : 0;
+    if (frames == 0)
+        return 0.0;
+    const std::size_t window =
+        std::min(frames, static_cast<std::size_t>(loudnessWindowSeconds * sampleRate));
+    // Running sum of squares over the window, slid one frame at a time.
+    std::vector<double> energy(frames, 0.0);
+    for (std::size_t i = 0; i < frames; ++i)
+        for (unsigned c = 0; c < channels; ++c)
+            energy[i] += double(samples[i * channels + c]) * samples[i * channels + c];
+    double sum = 0.0;
+    for (std::size_t i = 0; i < window; ++i)
+        sum += energy[i];
+    double loudest = sum;
+    for (std::size_t i = window; i < frames; ++i) {
+        sum += energy[i] - energy[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    return std::sqrt(std::max(0.0, loudest) / double(window * channels));
+}
+
+double toDb(double level) {
+    return level > 0.0 ? 20.0 * std::log10(level) : -200.0;
+}
+
 double peak(const stereoBuffer& buffer) {
     float p = 0.0f;
     for (std::size_t i = 0; i < buffer.size(); ++i)

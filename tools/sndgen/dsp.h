@@ -12,6 +12,11 @@ namespace snd {
 constexpr int sampleRate = 44100;
 constexpr double pi = 3.14159265358979323846;
 
+// The mix. Music sits at one RMS; every effect is set by the RMS of its loudest stretch, so a
+// short blip and a long roar that sound equally loud measure alike.
+constexpr double musicRmsDb = -21.0;
+constexpr double loudnessWindowSeconds = 0.3;
+
 constexpr int sineTableSize = 4096;
 // One period of a sine and its first sample again, for interpolation; filled at start-up.
 extern float sineTable[sineTableSize + 1];
@@ -154,6 +159,10 @@ void highpass(stereoBuffer& buffer, double cutoffHz, bool looped);
 void lowpass(stereoBuffer& buffer, double cutoffHz, bool looped);
 
 double rms(const stereoBuffer& buffer);
+// RMS of the loudest window of `loudnessWindowSeconds` (the whole sound when shorter), over
+// interleaved samples of `channels` channels.
+double loudestRms(const std::vector<float>& samples, unsigned channels);
+double toDb(double level);
 double peak(const stereoBuffer& buffer);
 void scale(stereoBuffer& buffer, double gain);
 

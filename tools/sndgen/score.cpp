@@ -1,5 +1,6 @@
 #include "score.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -38,6 +39,24 @@ std::vector<int> chordNotes(const std::string& chord) {
     for (const std::string& name : split(chord, '+'))
         notes.push_back(noteNumber(name));
     return notes;
+}
+
+// Lossy coding smears the edges of a stream by a fraction of the signal there, and a looped
+// track's edges meet at its loop point: start the file where both channels are nearest zero
+// within its first 50 ms, carrying those few milliseconds round to the end.
+void startNearSilence(stereoBuffer& buffer) {
+    const std::size_t search = std::min(buffer.size(), std::size_t(sampleRate / 20));
+    std::size_t best = 0;
+    float quietest = 2.0f;
+    for (std::size_t i = 0; i < search; ++i) {
+        const float level = std::max(std::fabs(buffer.left[i]), std::fabs(buffer.right[i]));
+        if (level < quietest) {
+            quietest = level;
+            best = i;
+        }
+    }
+    std::rotate(buffer.left.begin(), buffer.left.begin() + best, buffer.left.end());
+    std::rotate(buffer.right.begin(), buffer.right.begin() + best, buffer.right.end());
 }
 
 } // namespace
@@ -155,8 +174,10 @@ stereoBuffer render(const song& piece) {
     highpass(dry, 28.0, piece.looped);
     if (!piece.looped && piece.fadeSeconds > 0.0)
         fadeOut(dry, piece.fadeSeconds);
-    if (piece.targetRms > 0.0)
-        master(dry, piece.targetRms, piece.ceiling, piece.looped);
+    if (piece.mastered)
+        master(dry, dbToGain(musicRmsDb), piece.ceiling, piece.looped);
+    if (piece.looped)
+        startNearSilence(dry);
     return dry;
 }
 

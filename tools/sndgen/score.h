@@ -62,7 +62,7 @@ struct song {
     double delayBeats = 0.75;
     double delayFeedback = 0.45;
     float delayReturn = 0.35f;
-    double targetRms = 0.12; // 0 leaves the mix as it comes
+    bool mastered = true; // brought to the music's RMS (musicRmsDb); false leaves it as it comes
     double ceiling = 0.89;
 };
 
