@@ -336,7 +336,7 @@ TEST(SoundRegistry, LoadsAndPlaysEveryBuffer) {
     std::filesystem::current_path(previous);
     std::stringstream errors;
     std::streambuf* previousErr = sf::err().rdbuf(errors.rdbuf());
-    ASSERT_EQ(soundTable().size(), 8u);
+    ASSERT_EQ(soundTable().size(), 18u);
     for (const soundEntry& entry : soundTable()) {
         const decoded& file = decode(entry.path);
         EXPECT_EQ(entry.buffer->getSampleCount(), file.samples.size()) << entry.path;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -18,8 +20,10 @@ struct staged {
     }
     special& seq() { return lvl.specials.front(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            lvl.effectsPlayed.clear(); // as a whole step does first
             lvl.stepSpecials();
+        }
     }
     level lvl;
 };
@@ -137,9 +141,9 @@ TEST(Drum, PullsHeroesAndBeatsFasterUntilItEndsTheLevel) {
     std::vector<int> beats;
     int won = 0;
     for (int frame = 1; frame <= 700 && !won; ++frame) {
-        const std::size_t before = s.lvl.sounds.size();
         s.frames(1);
-        if (s.lvl.sounds.size() > before)
+        const std::vector<effect>& played = s.lvl.effectsPlayed;
+        if (std::find(played.begin(), played.end(), effect::drum) != played.end())
             beats.push_back(frame);
         if (s.lvl.completed)
             won = frame;

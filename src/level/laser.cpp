@@ -23,8 +23,9 @@ constexpr float heroReach = 4;
 constexpr float glassReach = 5;
 constexpr float mirrorReach = 5;
 constexpr int sparksPerHit = 4;
-constexpr double meltPerFrame = 0.2; // glass lost from the top while under fire
-constexpr float moltenExtent = 3;    // glass this thin is gone
+constexpr double meltPerFrame = 0.2;  // glass lost from the top while under fire
+constexpr float moltenExtent = 3;     // glass this thin is gone
+constexpr float fullGlassExtent = 31; // a glass block no beam has touched yet
 // Beams that end near two mirrors split at every bounce; this caps one turret's trace per frame.
 constexpr int callsPerTrace = 64;
 // Segments of a turret's beam, reflections included.
@@ -101,6 +102,8 @@ void level::traceBeam(int x, int y, int angle, int depth) {
         }
         for (int k = 0; k < sparksPerHit; ++k)
             particules.push_front(particuleLaserOnGlass(px, py, x, y));
+        if (g->extentY == fullGlassExtent)
+            playSound(effect::melt);
         // Melts from the top; the bottom stays where it is.
         g->y = static_cast<float>(g->y + meltPerFrame);
         g->extentY = static_cast<float>(g->extentY - meltPerFrame);

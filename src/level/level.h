@@ -27,6 +27,7 @@
 #include "objects/staticMiroir.h"
 #include "objects/teleporter.h"
 #include "objects/textpopup.h"
+#include "shell/ressources.h"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -90,6 +91,7 @@ class level {
     int frameCount = 0;          // frames stepped; drives the arcs' duty cycle
     int deadFrames = 0;          // frames that started with no hero
     std::list<sf::Sound> sounds; // one-shot sounds, newest first; stopped ones are dropped
+    std::vector<effect> effectsPlayed; // the sounds the last step started, in order
     sf::View view;
     int viewLeft = 0; // camera bounds in world pixels, from the "v" record
     int viewTop = 0;
@@ -165,8 +167,9 @@ class level {
     void stepArrows();
     void stepPincettes();
     void stepBoutons();
-    // Starts a one-shot sound, newest first in `sounds`.
-    void playSound(const sf::SoundBuffer& buffer);
+    // Starts a one-shot sound, newest first in `sounds`, and notes it in `effectsPlayed`. A
+    // program without a registry only notes it.
+    void playSound(effect e);
     // Fires launcher `index` (its position in arrowLaunchers); out of range fires nothing.
     void fireLauncher(int index);
 

@@ -172,8 +172,7 @@ void level::stepCreepers() {
             h.speedY += std::clamp(blastPush * dy / d2, -maxBlastPush, maxBlastPush);
             h.health += -blastDamage / static_cast<int>(d2);
         }
-        if (const ressources* r = registryIfMade())
-            playSound(r->SB_explosion);
+        playSound(effect::explosion);
         // One explosion per frame: the creepers after it wait for the next frame.
         creepers.erase(it);
         return;
@@ -189,6 +188,7 @@ void level::stepTeleporters() {
             h.x += t.shiftX;
             h.y += t.shiftY;
             h.updateGeometry();
+            playSound(effect::teleport);
         }
     }
 }
@@ -216,6 +216,7 @@ void level::stepCloneurs() {
             m.active = false;
             heroes.emplace_back(static_cast<float>(m.outX), static_cast<float>(m.outY));
             ++heroCount;
+            playSound(effect::clone);
             for (int k = 0; k < cloneSparks; ++k)
                 particules.push_front(
                     particuleCloneur(m.outX + std::rand() % padSize, m.outY + padSize));
@@ -254,6 +255,7 @@ void level::fireLauncher(int index) {
                          static_cast<float>(arrowSpeed * std::cos(a)),
                          static_cast<float>(-arrowSpeed * std::sin(a)));
     l.sound.play();
+    effectsPlayed.push_back(effect::arrow); // heard through the launcher's own sound
 }
 
 void level::stepArrows() {
@@ -319,8 +321,10 @@ void level::stepBoutons() {
         if (anyHeroTouches(heroes, b.rect)) {
             if (!b.pressed) {
                 b.pressed = true;
-                if (b.state < b.stateCount - 1)
+                if (b.state < b.stateCount - 1) {
                     ++b.state;
+                    playSound(effect::button);
+                }
             }
         } else {
             b.pressed = false;

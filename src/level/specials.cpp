@@ -182,8 +182,8 @@ bool level::stepTreeBoss(special& s) {
     int& shot = s.values[2];
     int& wait = s.values[3];
     if (countdown == volleyWarning) {
-        if (const ressources* r = registryIfMade())
-            playSound(r->SB_boss[volley]);
+        constexpr effect warnings[] = {effect::boss1, effect::boss2, effect::boss3, effect::boss4};
+        playSound(warnings[volley % volleyCount]);
     }
     if (countdown > 0) {
         --countdown;
@@ -283,8 +283,7 @@ void level::stepDrum(special& s) {
         if (beat > 0) {
             --beat;
         } else {
-            if (const ressources* r = registryIfMade())
-                playSound(r->SB_start);
+            playSound(effect::drum);
             beat = interval;
             interval =
                 static_cast<int>((interval - fastestInterval) * intervalShrink + fastestInterval);

@@ -32,7 +32,8 @@ constexpr float jumpSpeed = -20;
 constexpr float runAcceleration = 2;
 constexpr float horizontalDamping = 0.75f; // applied in single precision
 constexpr double verticalDamping = 0.95;
-constexpr float groundProbe = 2; // supported when this far down is blocked
+constexpr float groundProbe = 2;  // supported when this far down is blocked
+constexpr float landingSpeed = 8; // a hero stopped from falling faster than this lands audibly
 
 // Blocks in motion, pixels per frame.
 constexpr float riderProbe = 2;          // a hero this close above a moving block rides it
@@ -60,7 +61,8 @@ template <typename IsFree> float backOffToZero(float speed, IsFree isFree) {
 }
 
 // Pushable blocks and glass: they fall, and slide while a hero leans on a side.
-template <typename Block> void pushAndFall(const level& l, Block& b, float supportProbe) {
+template <typename Block> void pushAndFall(level& l, Block& b, float supportProbe) {
+    const bool resting = b.speedX == 0;
     if (l.placeFree(b, 0, supportProbe))
         b.speedY = static_cast<float>(b.speedY + gravity);
     else
@@ -74,6 +76,8 @@ template <typename Block> void pushAndFall(const level& l, Block& b, float suppo
     b.speedY = static_cast<float>(b.speedY * verticalDamping);
     b.speedX = static_cast<float>(b.speedX * pushDamping);
     b.speedX = backOffToZero(b.speedX, [&](float s) { return l.placeFree(b, s, 0); });
+    if (resting && b.speedX != 0)
+        l.playSound(effect::push);
     b.speedY = backOffToZero(b.speedY, [&](float s) { return l.placeFree(b, 0, s); });
     b.y += b.speedY;
     b.x += b.speedX;
@@ -83,6 +87,7 @@ template <typename Block> void pushAndFall(const level& l, Block& b, float suppo
 } // namespace
 
 void level::step() {
+    effectsPlayed.clear();
     stepEvents();                 // 1
     stepFrameCount();             // 2
     if (stepHeroSelection())      // 3
@@ -159,8 +164,11 @@ void level::stepHeroes() {
         if (!placeFree(h, 0, groundProbe)) {
             if (h.speedY < 0)
                 h.speedY = 0;
-            if (controlled && up)
+            if (controlled && up) {
+                if (h.speedY != jumpSpeed)
+                    playSound(effect::jump);
                 h.speedY = jumpSpeed;
+            }
         } else {
             h.speedY += gravity;
         }
@@ -176,7 +184,10 @@ void level::stepHeroes() {
         h.speedY *= verticalDamping;
 
         h.speedX = backOff(h.speedX, [&](float s) { return placeFree(h, s, 0); });
+        const float falling = h.speedY;
         h.speedY = backOff(h.speedY, [&](float s) { return placeFree(h, 0, s); });
+        if (falling > landingSpeed && h.speedY < falling)
+            playSound(effect::land);
         h.y += h.speedY;
         h.x += h.speedX;
         h.updateGeometry();
@@ -186,6 +197,7 @@ void level::stepHeroes() {
 void level::removeDeadHero(int index) {
     const hero& h = heroes[index];
     particules.push_front(particuleDead(toPixel(h.x), toPixel(h.y)));
+    playSound(effect::death);
     heroes.erase(heroes.begin() + index);
     --heroCount;
     if (currentHero == index)
@@ -196,14 +208,19 @@ void level::removeDeadHero(int index) {
 
 void level::stepExit() {
     for (const hero& h : heroes) {
-        if (isCollision(h.rect, finish.rect))
+        if (isCollision(h.rect, finish.rect) && !completed) {
             completed = true;
+            playSound(effect::exit);
+        }
     }
 }
 
-void level::playSound(const sf::SoundBuffer& buffer) {
-    sounds.emplace_front(buffer);
-    sounds.front().play();
+void level::playSound(effect e) {
+    effectsPlayed.push_back(e);
+    if (const ressources* r = registryIfMade()) {
+        sounds.emplace_front(r->buffer(e));
+        sounds.front().play();
+    }
 }
 
 void level::stepSounds() {
@@ -268,6 +285,8 @@ void level::stepFallingBlocks() {
         } else {
             f.speedY = 0;
         }
+        if (f.shakeTimer == shakingFrames + 2)
+            playSound(effect::blockFall);
         f.y += f.speedY;
         f.updateGeometry();
     }

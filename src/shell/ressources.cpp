@@ -110,10 +110,64 @@ std::vector<imageEntry> ressources::imageTable() {
 }
 
 std::vector<soundEntry> ressources::soundTable() {
-    return {{&SB_electricity, "snd/electricity.ogg"},     {&SB_explosion, "snd/explosion.ogg"},
-            {&SB_arrowLauncher, "snd/arrowLauncher.ogg"}, {&SB_boss[0], "snd/bossSound1.ogg"},
-            {&SB_boss[1], "snd/bossSound2.ogg"},          {&SB_boss[2], "snd/bossSound3.ogg"},
-            {&SB_boss[3], "snd/bossSound4.ogg"},          {&SB_start, "snd/start.ogg"}};
+    return {{&SB_electricity, "snd/electricity.ogg"},
+            {&SB_explosion, "snd/explosion.ogg"},
+            {&SB_arrowLauncher, "snd/arrowLauncher.ogg"},
+            {&SB_boss[0], "snd/bossSound1.ogg"},
+            {&SB_boss[1], "snd/bossSound2.ogg"},
+            {&SB_boss[2], "snd/bossSound3.ogg"},
+            {&SB_boss[3], "snd/bossSound4.ogg"},
+            {&SB_start, "snd/start.ogg"},
+            {&SB_jump, "snd/jump.ogg"},
+            {&SB_land, "snd/land.ogg"},
+            {&SB_death, "snd/death.ogg"},
+            {&SB_exit, "snd/exit.ogg"},
+            {&SB_button, "snd/button.ogg"},
+            {&SB_push, "snd/push.ogg"},
+            {&SB_teleport, "snd/teleport.ogg"},
+            {&SB_clone, "snd/clone.ogg"},
+            {&SB_melt, "snd/melt.ogg"},
+            {&SB_blockFall, "snd/blockFall.ogg"}};
+}
+
+const sf::SoundBuffer& ressources::buffer(effect e) const {
+    switch (e) {
+    case effect::explosion:
+        return SB_explosion;
+    case effect::arrow:
+        return SB_arrowLauncher;
+    case effect::boss1:
+        return SB_boss[0];
+    case effect::boss2:
+        return SB_boss[1];
+    case effect::boss3:
+        return SB_boss[2];
+    case effect::boss4:
+        return SB_boss[3];
+    case effect::drum:
+        return SB_start;
+    case effect::jump:
+        return SB_jump;
+    case effect::land:
+        return SB_land;
+    case effect::death:
+        return SB_death;
+    case effect::exit:
+        return SB_exit;
+    case effect::button:
+        return SB_button;
+    case effect::push:
+        return SB_push;
+    case effect::teleport:
+        return SB_teleport;
+    case effect::clone:
+        return SB_clone;
+    case effect::melt:
+        return SB_melt;
+    case effect::blockFall:
+        return SB_blockFall;
+    }
+    return SB_start;
 }
 
 void ressources::load() {

@@ -14,6 +14,27 @@ class Sprite;
 
 enum class smoothing { off, on, unchanged };
 
+// The short sounds the rules start, by what happens.
+enum class effect {
+    explosion, // a creeper blows up
+    arrow,     // a launcher shoots
+    boss1,     // the tree's volleys, a warning before each
+    boss2,
+    boss3,
+    boss4,
+    drum,      // a beat of the drum
+    jump,      // the controlled hero leaves the ground
+    land,      // a hero comes down from a fall
+    death,     // a hero is gone
+    exit,      // the exit is reached
+    button,    // a button lights one step further
+    push,      // a pushable block starts to slide
+    teleport,  // a hero is carried away
+    clone,     // a cloning machine makes a twin
+    melt,      // a beam starts melting a glass block
+    blockFall, // a falling block lets go
+};
+
 struct imageEntry {
     sf::Texture* texture;
     const char* path;
@@ -113,10 +134,21 @@ class ressources {
     sf::SoundBuffer SB_arrowLauncher;
     sf::SoundBuffer SB_boss[4];
     sf::SoundBuffer SB_start;
+    sf::SoundBuffer SB_jump;
+    sf::SoundBuffer SB_land;
+    sf::SoundBuffer SB_death;
+    sf::SoundBuffer SB_exit;
+    sf::SoundBuffer SB_button;
+    sf::SoundBuffer SB_push;
+    sf::SoundBuffer SB_teleport;
+    sf::SoundBuffer SB_clone;
+    sf::SoundBuffer SB_melt;
+    sf::SoundBuffer SB_blockFall;
 
     // The images and sound buffers in loading order.
     std::vector<imageEntry> imageTable();
     std::vector<soundEntry> soundTable();
+    const sf::SoundBuffer& buffer(effect e) const;
     // Loads every image, then every sound buffer. A missing file is reported by the media
     // library on the error stream and leaves that resource empty; loading goes on.
     void load();
