@@ -140,10 +140,17 @@ sauvegarde::sauvegarde(std::string path) : path(std::move(path)) {
         damaged = file.bytes;
     if (!lost.empty())
         notices.push_back(this->path + ": " + lineList(lost) + " could not be read.");
-    if (levelsLost > 0)
-        notices.push_back(this->path + ": " + std::to_string(levelsLost) +
-                          (levelsLost == 1 ? " profile has" : " profiles have") +
-                          " no level that can be read.");
+    if (levelsLost > 0) {
+        std::string names;
+        int listed = 0;
+        for (const saveRecord& record : records) {
+            if (record.levelLost && listed++ < 3)
+                names += (names.empty() ? "" : ", ") + record.name;
+        }
+        if (levelsLost > 3)
+            names += " and " + std::to_string(levelsLost - 3) + " more";
+        notices.push_back(this->path + ": no number could be read for " + names + ".");
+    }
     std::size_t hidden = 0;
     for (std::size_t i = 0; i < records.size(); ++i)
         hidden += shownProfile(*this, i) ? 0 : 1;
