@@ -70,6 +70,17 @@ template <typename Records> auto firstNamed(Records& records, const std::string&
                         [&](const saveRecord& record) { return record.name == name; });
 }
 
+// A name as a message may show it: short, and without bytes that would steer a terminal.
+std::string quotedName(const std::string& name) {
+    constexpr std::size_t shown = 24;
+    std::string text;
+    for (std::size_t i = 0; i < name.size() && i < shown; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(name[i]);
+        text += byte < 32 || byte == 127 ? '?' : name[i];
+    }
+    return "\"" + text + (name.size() > shown ? "...\"" : "\"");
+}
+
 std::string lineList(const std::vector<std::size_t>& lines) {
     std::string text = lines.size() == 1 ? "line " : "lines ";
     const std::size_t listed = std::min<std::size_t>(lines.size(), 5);
@@ -145,7 +156,7 @@ sauvegarde::sauvegarde(std::string path) : path(std::move(path)) {
         int listed = 0;
         for (const saveRecord& record : records) {
             if (record.levelLost && listed++ < 3)
-                names += (names.empty() ? "" : ", ") + record.name;
+                names += (names.empty() ? "" : ", ") + quotedName(record.name);
         }
         if (levelsLost > 3)
             names += " and " + std::to_string(levelsLost - 3) + " more";
