@@ -6,6 +6,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = writeInput("save", data, size);
+    // A damaged input is kept beside the file before it is rewritten, and an earlier copy is
+    // never overwritten: each input starts without one.
+    std::filesystem::remove(path + ".bak");
     sauvegarde store(path);
     const std::string name = store.records.empty() ? "Profil" : store.records.front().name;
     const int level = store.getLevel(name);

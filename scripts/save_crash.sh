@@ -20,6 +20,9 @@ trap 'rm -rf "$folder"' EXIT
 mkdir -p "$folder/sav"
 for i in $(seq -w 0 19); do printf 'Player%s\n0\n' "$i"; done >"$folder/sav/gameSav"
 export ALSOFT_DRIVERS=null LUMENHALL_CRASH_FOLDER=$folder
+# A copy, so that a build meanwhile does not pull the program away.
+cp "$tests" "$folder/saver"
+tests=$folder/saver
 
 whole() {
   local file=$1

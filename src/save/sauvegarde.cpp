@@ -70,6 +70,17 @@ template <typename Records> auto firstNamed(Records& records, const std::string&
                         [&](const saveRecord& record) { return record.name == name; });
 }
 
+// A name as a message may show it: short, and without bytes that would steer a terminal.
+std::string quotedName(const std::string& name) {
+    constexpr std::size_t shown = 24;
+    std::string text;
+    for (std::size_t i = 0; i < name.size() && i < shown; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(name[i]);
+        text += byte < 32 || byte == 127 ? '?' : name[i];
+    }
+    return "\"" + text + (name.size() > shown ? "...\"" : "\"");
+}
+
 std::string lineList(const std::vector<std::size_t>& lines) {
     std::string text = lines.size() == 1 ? "line " : "lines ";
     const std::size_t listed = std::min<std::size_t>(lines.size(), 5);
@@ -140,10 +151,17 @@ sauvegarde::sauvegarde(std::string path) : path(std::move(path)) {
         damaged = file.bytes;
     if (!lost.empty())
         notices.push_back(this->path + ": " + lineList(lost) + " could not be read.");
-    if (levelsLost > 0)
-        notices.push_back(this->path + ": " + std::to_string(levelsLost) +
-                          (levelsLost == 1 ? " profile has" : " profiles have") +
-                          " no level that can be read.");
+    if (levelsLost > 0) {
+        std::string names;
+        int listed = 0;
+        for (const saveRecord& record : records) {
+            if (record.levelLost && listed++ < 3)
+                names += (names.empty() ? "" : ", ") + quotedName(record.name);
+        }
+        if (levelsLost > 3)
+            names += " and " + std::to_string(levelsLost - 3) + " more";
+        notices.push_back(this->path + ": no number could be read for " + names + ".");
+    }
     std::size_t hidden = 0;
     for (std::size_t i = 0; i < records.size(); ++i)
         hidden += shownProfile(*this, i) ? 0 : 1;

@@ -58,7 +58,7 @@ constexpr float smallestThumb = 20;
 // Messages about the files, in a panel above the rows and left of the flags.
 constexpr unsigned noticeSize = 14;
 constexpr float noticeLeft = 4, noticeTop = 2, noticeWidth = 496;
-constexpr std::size_t noticesShown = 3;
+constexpr std::size_t noticeLines = 7; // the newest messages that fit, whole
 constexpr unsigned explanationSize = 18;
 
 void drawBackground() {
@@ -169,9 +169,11 @@ std::string loadStoredLanguage(const sauvegarde& languageSave) {
     if (!stored && languageSave.canWrite())
         return problem;
     if (file != languageFile(language)) {
-        const std::string what = stored ? "holds no language number (" + intToString(language) +
-                                              "), so the texts are in English."
-                                        : "cannot be read, so the texts are in English.";
+        const std::string what = !stored ? "cannot be read, so the texts are in English."
+                                 : stored->levelLost
+                                     ? "holds no language number, so the texts are in English."
+                                     : "holds no language number (" + intToString(language) +
+                                           "), so the texts are in English.";
         problem = languageSave.path + " " + what + (problem.empty() ? "" : " " + problem);
     }
     return problem;
@@ -282,14 +284,6 @@ void listScroll::dragTo(int y) {
 
 namespace {
 
-std::string noticeText(const std::vector<std::string>& notices) {
-    std::string text;
-    const std::size_t from = notices.size() > noticesShown ? notices.size() - noticesShown : 0;
-    for (std::size_t i = from; i < notices.size(); ++i)
-        text += (text.empty() ? "" : "\n") + notices[i];
-    return text;
-}
-
 // The messages about files: bytes as the files named them, shown one for one.
 std::wstring noticeString(const std::string& text) {
     std::wstring wide = StringToWString(text);
@@ -298,6 +292,23 @@ std::wstring noticeString(const std::string& text) {
             c = L'?';
     }
     return wide;
+}
+
+// The newest messages whose wrapped lines fit the panel, in their order.
+std::wstring noticeText(const std::vector<std::string>& notices) {
+    std::wstring text;
+    std::size_t lines = 0;
+    for (auto it = notices.rbegin(); it != notices.rend(); ++it) {
+        const std::wstring wrapped =
+            wrappedText(noticeString(*it), noticeWidth - 2 * noticeLeft, noticeSize)
+                .getString()
+                .toWideString();
+        lines += static_cast<std::size_t>(std::count(wrapped.begin(), wrapped.end(), L'\n')) + 1;
+        if (lines > noticeLines)
+            break;
+        text = text.empty() ? wrapped : wrapped + L"\n" + text;
+    }
+    return text;
 }
 
 } // namespace
@@ -321,7 +332,7 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
     int fade = 255; // opacity of the black laid over the screen as it appears
 
     std::string languageNotice = setting.languageNotice;
-    std::string shownNotices;
+    std::vector<std::string> shownNotices;
     sf::Text notice = uiText(L"", sf::Color::White);
     sf::RectangleShape noticePanel;
     noticePanel.setFillColor(sf::Color(0, 0, 0, 170));
@@ -337,11 +348,11 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
             notices.insert(notices.end(), store->notices.begin(), store->notices.end());
         if (!languageNotice.empty())
             notices.push_back(languageNotice);
-        const std::string text = noticeText(notices);
-        if (text != shownNotices) {
-            shownNotices = text;
-            notice = wrappedText(noticeString(text), noticeWidth - 2 * noticeLeft, noticeSize,
-                                 sf::Color::White);
+        if (notices != shownNotices) {
+            shownNotices = notices;
+            const std::wstring text = noticeText(notices);
+            notice = uiText(text, sf::Color::White);
+            notice.setCharacterSize(noticeSize);
             notice.setPosition(noticeLeft + 4, noticeTop + 2);
             const float height = text.empty() ? 0 : textHeight(notice) + 8;
             noticePanel.setSize(sf::Vector2f(noticeWidth, height));
