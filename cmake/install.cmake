@@ -1,7 +1,7 @@
 # Installing the Linux game as a desktop game, and its Debian package.
 #
 #   <prefix>/games/lumenhall                  the program
-#   <prefix>/share/lumenhall/                 lvl/ img/ snd/ lang/ and the initial sav/language
+#   <prefix>/share/lumenhall/                 lvl/ runs/ img/ snd/ lang/ and the initial sav/language
 #   <prefix>/share/applications/, metainfo/, icons/hicolor/<n>x<n>/apps/, man/man6/, doc/lumenhall/
 #
 # The program finds its data relative to itself, so the whole tree can be moved. Saves go to
@@ -37,7 +37,7 @@ add_custom_target(install_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/lumenhall.6.gz
                                            ${CMAKE_BINARY_DIR}/changelog.gz)
 
 install(TARGETS lumenhall RUNTIME DESTINATION ${LUMENHALL_INSTALL_BINDIR})
-install(DIRECTORY ${GAME_DIR}/lvl ${GAME_DIR}/img ${GAME_DIR}/snd ${GAME_DIR}/lang
+install(DIRECTORY ${GAME_DIR}/lvl ${GAME_DIR}/runs ${GAME_DIR}/img ${GAME_DIR}/snd ${GAME_DIR}/lang
         DESTINATION ${LUMENHALL_DATA_SUBDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/sav/language DESTINATION ${LUMENHALL_DATA_SUBDIR}/sav)
 install(FILES ${LINUX_DIR}/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

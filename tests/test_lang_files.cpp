@@ -1,5 +1,8 @@
 #include "shell/font.h"
 #include "text/translation.h"
+#include "ui/levelScreen.h"
+#include "ui/optionsScreen.h"
+#include "ui/pauseMenu.h"
 
 #include <SFML/Graphics/Text.hpp>
 #include <gtest/gtest.h>
@@ -15,14 +18,22 @@ namespace {
 
 // Room for each kind of text, in pixels at the game's text size.
 enum class place {
-    introLine,    // a page of the introduction starts 30 px from the window's left edge
-    textBoxLine,  // a line of a text box starts 5 px inside the 384-pixel box
-    endLine,      // a closing line of the ending: 15 px left of the panel's resting x, 371
-    newGameLabel, // centred on the new-game button
-    dialogLine,   // a line of a message centred in the 384-pixel dialog box
-    deletePrompt, // the question's last line, which the profile name follows
-    answer,       // "yes" and "no", in the dialog box's lower corners
-    namePrompt,   // the grey prompt of the name entry, centred in its frame
+    introLine,     // a page of the introduction starts 30 px from the window's left edge
+    textBoxLine,   // a line of a text box starts 5 px inside the 384-pixel box
+    endLine,       // a closing line of the ending: 15 px left of the panel's resting x, 371
+    newGameLabel,  // centred on the new-game button
+    dialogLine,    // a line of a message centred in the 384-pixel dialog box
+    deletePrompt,  // the question's last line, which the profile name follows
+    answer,        // "yes" and "no", in the dialog box's lower corners
+    namePrompt,    // the grey prompt of the name entry, centred in its frame
+    menuBand,      // a label centred in a band of the pause menu
+    optionsRow,    // an options row's label, measured below with the row's values
+    optionsValue,  // a value of an options row, measured with its row
+    optionsNotice, // the message under the options, across the picture
+    hallName,      // a hall's name and number, in the band over the level
+    tileLine,      // a line of a hall's tile, with a count
+    hallInfo,      // a part of the line under the tiles, measured below as whole lines
+    cardLabel,     // a label of the completion card, with its time
 };
 
 constexpr float introWidth = 640 - 2 * 30;   // same margin on the right as on the left
@@ -39,13 +50,14 @@ constexpr float nameEntryLimit = 285;
 // The delete question ends at y = 240 and the box begins at y = 96.
 constexpr float questionHeight = 240 - 96 - 10;
 constexpr float introPageHeight = 480 - 2 * 10; // a page is drawn from y = 10
+constexpr float menuBandWidth = pauseLayout::bandWidth - 2 * pauseLayout::labelInset;
 
 struct keyPlace {
     std::wstring key;
     place where;
 };
 
-// The keys the game looks up, in the order of their use, 81 in all.
+// The keys the game looks up, in the order of their use, 118 in all.
 std::vector<keyPlace> gameKeys() {
     std::vector<keyPlace> keys;
     keys.push_back({L"newGame", place::newGameLabel});
@@ -68,6 +80,27 @@ std::vector<keyPlace> gameKeys() {
             keys.push_back({L"arbret" + std::to_wstring(group * 10 + line), place::textBoxLine});
     for (int line = 1; line <= 8; ++line)
         keys.push_back({L"instruction" + std::to_wstring(line), place::textBoxLine});
+    keys.push_back({L"pauseHeading", place::menuBand});
+    for (pauseChoice item :
+         {pauseChoice::resume, pauseChoice::restart, pauseChoice::showMe, pauseChoice::levels,
+          pauseChoice::options, pauseChoice::title, pauseChoice::quit})
+        keys.push_back({pauseLabelKey(item), place::menuBand});
+    keys.push_back({L"optionsHeading", place::menuBand});
+    for (const wchar_t* key : optionsRowKeys)
+        keys.push_back({key, place::optionsRow});
+    for (const wchar_t* key : {L"optOn", L"optOff", L"optPressKey", L"keySpace"})
+        keys.push_back({key, place::optionsValue});
+    for (const wchar_t* key : {L"keyTaken", L"keyRefused"})
+        keys.push_back({key, place::optionsNotice});
+    keys.push_back({L"hallsHeading", place::menuBand});
+    keys.push_back({L"hallNumber", place::hallName});
+    keys.push_back({L"tileDeaths", place::tileLine});
+    for (const wchar_t* key : {L"hallLocked", L"hallBest", L"hallAttempts"})
+        keys.push_back({key, place::hallInfo});
+    for (const wchar_t* key : {L"cardTime", L"cardBest", L"cardAttempts"})
+        keys.push_back({key, place::cardLabel});
+    keys.push_back({L"pressAKey", place::dialogLine});
+    keys.push_back({L"solutionBanner", place::menuBand});
     return keys;
 }
 
@@ -76,8 +109,8 @@ std::string utf8(const std::wstring& text) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-sf::FloatRect bounds(const std::wstring& text) {
-    return sf::Text(displayString(text), gameFont(), textSize).getLocalBounds();
+sf::FloatRect bounds(const std::wstring& text, unsigned size = textSize) {
+    return sf::Text(displayString(text), gameFont(), size).getLocalBounds();
 }
 float rightEdge(const std::wstring& text) {
     const sf::FloatRect box = bounds(text);
@@ -115,7 +148,7 @@ class LanguageFile : public ::testing::TestWithParam<int> {
 
 TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
     const std::vector<keyPlace> keys = gameKeys();
-    ASSERT_EQ(keys.size(), 81u);
+    ASSERT_EQ(keys.size(), 118u);
     std::set<std::wstring> expected;
     for (const keyPlace& k : keys) {
         expected.insert(k.key);
@@ -162,12 +195,61 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
         case place::namePrompt:
             check(named, bounds(line).width, nameEntryLimit - 1);
             break;
+        case place::menuBand:
+            check(named, bounds(line).width, menuBandWidth);
+            break;
+        case place::optionsNotice:
+            check(named, bounds(line, optionsLayout::rowTextSize).width, 640 - 2 * 10);
+            break;
+        case place::optionsRow:
+        case place::optionsValue:
+        case place::hallInfo:
+            break; // measured as rows below
+        case place::hallName:
+            check(named, bounds(line + L" 26").width, 640 - 2 * 20);
+            break;
+        case place::tileLine:
+            check(named, bounds(line + L" 999", levelLayout::tileTextSize).width,
+                  levelLayout::tileWidth - 12);
+            break;
+        case place::cardLabel:
+            // The card is 300 wide; 16 px inside each edge and 20 between label and time.
+            check(named, bounds(line, 22).width + bounds(L"10:00.0", 22).width, 300 - 32 - 20);
+            break;
         case place::answer:
             break; // measured as a pair below
         }
     }
     check(L"yes and no side by side", bounds(text(L"yes")).width + bounds(text(L"no")).width,
           answersWidth - 1);
+
+    for (const std::wstring& info : {text(L"hallNumber") + L" 26: " + text(L"hallLocked"),
+                                     text(L"hallNumber") + L" 26: " + text(L"hallBest") +
+                                         L" 10:00.0, 999 " + text(L"hallAttempts")})
+        check(L"the line under the tiles \"" + info + L"\"",
+              bounds(info, levelLayout::infoTextSize).width, 640 - 2 * 10);
+
+    // Each row's label and its widest value side by side.
+    const std::vector<std::wstring> rowValues[optionsLayout::rowCount] = {
+        {L"100"},
+        {L"100"},
+        {text(L"optOn"), text(L"optOff")},
+        {L"3x"},
+        {text(L"optPressKey"), text(L"keySpace"), L"Backspace"},
+        {text(L"optPressKey"), text(L"keySpace"), L"Backspace"},
+        {text(L"optPressKey"), text(L"keySpace"), L"Backspace"},
+        {text(L"optPressKey"), text(L"keySpace"), L"Backspace"},
+        {text(L"optPressKey"), text(L"keySpace"), L"Backspace"},
+        {L"Français", L"English", L"Deutsch"},
+        {L""}};
+    for (std::size_t row = 0; row < optionsLayout::rowCount; ++row) {
+        const std::wstring& label = text(optionsRowKeys[row]);
+        for (const std::wstring& value : rowValues[row])
+            check(std::wstring(optionsRowKeys[row]) + L" \"" + label + L"\" with " + value,
+                  bounds(label, optionsLayout::rowTextSize).width +
+                      bounds(value, optionsLayout::rowTextSize).width + optionsLayout::labelGap,
+                  optionsLayout::bandWidth - 2 * optionsLayout::labelInset);
+    }
 
     const std::wstring question = text(L"confirmDelete1") + L"\n" + text(L"confirmDelete2") +
                                   L"\n" + text(L"confirmDelete3") + name;

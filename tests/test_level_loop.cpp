@@ -31,17 +31,18 @@ TEST(LevelStep, GlobalKeysAndWindowClose) {
         const char* name;
         std::initializer_list<sf::Keyboard::Key> held;
         std::vector<sf::Event> events;
-        bool quit, restart;
+        bool quit, restart, pause;
     } cases[] = {
-        {"escape held", {sf::Keyboard::Escape}, {}, true, false},
-        {"close event", {}, {input::closed()}, true, false},
-        {"R held", {sf::Keyboard::R}, {}, false, true},
+        {"escape held asks for the pause", {sf::Keyboard::Escape}, {}, false, false, true},
+        {"close event", {}, {input::closed()}, true, false, false},
+        {"R held", {sf::Keyboard::R}, {}, false, true, false},
         {"escape event without the key held",
          {},
          {input::keyPressed(sf::Keyboard::Escape)},
          false,
+         false,
          false},
-        {"other keys", {sf::Keyboard::A, sf::Keyboard::Space}, {}, false, false},
+        {"other keys", {sf::Keyboard::A, sf::Keyboard::Space}, {}, false, false, false},
     };
     for (const Case& c : cases) {
         scriptedInput script;
@@ -51,7 +52,26 @@ TEST(LevelStep, GlobalKeysAndWindowClose) {
         lvl.step();
         EXPECT_EQ(lvl.quit, c.quit) << c.name;
         EXPECT_EQ(lvl.restart, c.restart) << c.name;
+        EXPECT_EQ(lvl.pauseRequested, c.pause) << c.name;
     }
+}
+
+// Escape held for many frames, as a player's finger does, asks once; a new press asks again.
+TEST(LevelStep, AHeldEscapeAsksForOnePause) {
+    scriptedInput script;
+    script.hold({sf::Keyboard::Escape}, 5);
+    script.idle();
+    script.hold({sf::Keyboard::Escape});
+    level lvl;
+    lvl.loadFromFile("lvl/none");
+    std::vector<int> asked;
+    for (int frame = 1; frame <= 7; ++frame) {
+        lvl.step();
+        if (lvl.pauseRequested)
+            asked.push_back(frame);
+        lvl.pauseRequested = false;
+    }
+    EXPECT_EQ(asked, (std::vector<int>{1, 7}));
 }
 
 TEST(ScriptedInput, OneFramePerDrainedEventQueue) {
@@ -90,13 +110,16 @@ TEST_F(LevelLoop, EmptyListReturnsAtOnce) {
     EXPECT_EQ(stored, 0);
 }
 
-TEST_F(LevelLoop, RestartReplaysTheLevelAndEscapeQuits) {
+TEST_F(LevelLoop, RestartReplaysTheLevelAndThePauseMenuQuits) {
     scratchDir dir;
     dir.write("lvl/A", ""); // no hero: the level restarts
     scriptedInput script;
-    // 31 empty frames restart the level; the next attempt quits on Escape.
+    // 31 empty frames restart the level; the next attempt pauses on Escape, and the menu's last
+    // item, one up from the first, quits.
     script.idle(31);
     script.hold({sf::Keyboard::Escape});
+    script.hold({}, 1, {input::keyPressed(sf::Keyboard::Up)});
+    script.hold({}, 1, {input::keyPressed(sf::Keyboard::Return)});
     std::uint32_t index = 0;
     int stored = 0;
     EXPECT_EQ(levelLoop({"lvl/A", "lvl/B"}, index, music, [&](std::uint32_t) { ++stored; }),

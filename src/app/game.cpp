@@ -3,6 +3,7 @@
 #include "level/level.h"
 #include "level/loader.h"
 #include "level/parsing.h"
+#include "save/options.h"
 #include "save/sauvegarde.h"
 #include "shell/display.h"
 #include "shell/folders.h"
@@ -13,32 +14,91 @@
 #include "shell/platform.h"
 #include "shell/ressources.h"
 #include "shell/window.h"
+#include "text/translation.h"
 #include "ui/accueil.h"
+#include "ui/cards.h"
 #include "ui/intro.h"
+#include "ui/levelScreen.h"
 #include "ui/mainScreen.h"
+#include "ui/optionsScreen.h"
+#include "ui/pauseMenu.h"
+#include "ui/solution.h"
 
 #include <SFML/System/Clock.hpp>
+#include <SFML/Window/VideoMode.hpp>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <optional>
+#include <set>
 
 namespace {
 
 // The player's two save files, in the save folder.
 const char* const gameSaveName = "gameSav";
 const char* const languageSaveName = "language";
+const char* const optionsSaveName = "options";
+const char* const recordsSaveName = "records";
 // Played from a level outside every part of the game until a level names its own.
 const char* const gameMusic = "snd/backgroundMusic.ogg";
 constexpr int gameMusicFadeFrames = 50;
 
 } // namespace
 
+namespace {
+
+// Attempts (deaths and restarts included) after which a level offers its solution.
+constexpr int attemptsBeforeSolution = 5;
+
+std::vector<pauseChoice> pauseItems(bool canShowMe) {
+    std::vector<pauseChoice> items = {pauseChoice::resume, pauseChoice::restart};
+    if (canShowMe)
+        items.push_back(pauseChoice::showMe);
+    items.insert(items.end(), {pauseChoice::levels, pauseChoice::options, pauseChoice::title,
+                               pauseChoice::quit});
+    return items;
+}
+
+// The player's settings, as the options screen last left them.
+options::settings& playerOptions() {
+    static options::settings settings;
+    return settings;
+}
+
+// The pause menu until the player leaves it for something other than the options.
+pauseChoice pauseUntilChosen(level& current, backgroundMusic& music, bool canShowMe) {
+    for (;;) {
+        const pauseChoice choice = pauseMenu(current, music, pauseItems(canShowMe));
+        if (choice != pauseChoice::options)
+            return choice;
+        if (!optionsScreen(playerOptions(), saveFile(optionsSaveName), music, nullptr))
+            return pauseChoice::quit;
+    }
+}
+
+} // namespace
+
 loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIndex,
                   backgroundMusic& music, const std::function<void(std::uint32_t)>& onCompleted,
-                  std::string* problem) {
+                  std::string* problem, const levelSession* session) {
+    // The text boxes a player already read in this hall, by place: a restart does not show
+    // them again.
+    std::set<std::array<float, 4>> readBoxes;
+    std::uint32_t readIn = static_cast<std::uint32_t>(-1);
+    bool named = false; // the hall's name was shown as it came up
     while (levelIndex < levels.size()) {
-        bool quit = false;
+        if (readIn != levelIndex) {
+            readBoxes.clear();
+            readIn = levelIndex;
+            named = false;
+        }
+        std::optional<loopEnd> leave;
+        const std::string levelName = levels[levelIndex].substr(levels[levelIndex].rfind('/') + 1);
+        const auto attemptEnded = [&](attemptEnd end, int frames) {
+            if (session && session->attemptEnded)
+                session->attemptEnded(levelName, end, frames);
+        };
         // Checked once as the level comes up, not at each restart: a level that cannot be opened
         // is said once, and the player is not left in an empty level.
         std::string text;
@@ -54,35 +114,109 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
         {
             level current;
             current.loadFromFile(levels[levelIndex]);
+            const auto place = [](const textpopup& box) {
+                return std::array<float, 4>{box.zone.x1, box.zone.y1, box.zone.x2, box.zone.y2};
+            };
+            current.textpopups.remove_if(
+                [&](const textpopup& box) { return readBoxes.count(place(box)) != 0; });
+            std::set<std::array<float, 4>> unread;
+            for (const textpopup& box : current.textpopups)
+                unread.insert(place(box));
+            const auto noteRead = [&] {
+                for (const textpopup& box : current.textpopups)
+                    unread.erase(place(box));
+                readBoxes.insert(unread.begin(), unread.end());
+            };
             music.setLevel(levels[levelIndex]);
+            const std::wstring hall = tr(L"hallNumber") + L" " + std::to_wstring(levelIndex + 1);
+            const bool showName = session && !named;
+            bool solutionShown = false;
+            named = true;
             sf::Clock clock;
             for (;;) {
                 music.step();
                 current.step();
                 current.draw(registry().screen);
+                if (showName)
+                    drawLevelName(hall, current.frameCount);
                 openTextpopups(current, &registry().screen);
                 if (!input::hasFocus() && !waitForFocus(current, music))
                     current.quit = true;
-                display::show();
-                pacing::waitRestOfFrame(clock);
+                if (current.pauseRequested && !current.quit && !current.completed) {
+                    current.pauseRequested = false;
+                    const bool canShowMe =
+                        session && session->record &&
+                        session->record(levelName).attempts >= attemptsBeforeSolution &&
+                        hasSolution(levelName);
+                    switch (pauseUntilChosen(current, music, canShowMe)) {
+                    case pauseChoice::resume:
+                        // The Escape that closed the menu is still down: no second pause.
+                        current.escapeHeld = true;
+                        break;
+                    case pauseChoice::restart:
+                        current.restart = true;
+                        break;
+                    case pauseChoice::levels:
+                        leave = loopEnd::levels;
+                        break;
+                    case pauseChoice::title:
+                        leave = loopEnd::title;
+                        break;
+                    case pauseChoice::showMe:
+                        // Then the level starts again for the player, as a fresh attempt.
+                        if (showSolution(levels[levelIndex], solutionRunPath(levelName), music) ==
+                            solutionEnd::closed)
+                            current.quit = true;
+                        else
+                            solutionShown = true;
+                        break;
+                    case pauseChoice::options:
+                        break;
+                    case pauseChoice::quit:
+                        current.quit = true;
+                        break;
+                    }
+                    if (leave) {
+                        attemptEnded(attemptEnd::left, current.frameCount);
+                        break;
+                    }
+                    if (solutionShown) {
+                        noteRead();
+                        break;
+                    }
+                }
                 if (current.completed) {
+                    attemptEnded(attemptEnd::completed, current.frameCount);
                     ++levelIndex;
                     onCompleted(levelIndex);
-                    quit = current.quit;
+                    // The card shows the last frame under it; without one it shows alone.
+                    if (current.quit || !session || !session->record)
+                        display::show();
+                    else if (!completionCard(current.frameCount, session->record(levelName), music))
+                        current.quit = true;
+                    if (current.quit)
+                        leave = loopEnd::quit;
                     break;
                 }
+                display::show();
+                pacing::waitRestOfFrame(clock);
                 if (current.quit) {
-                    quit = true;
+                    attemptEnded(attemptEnd::left, current.frameCount);
+                    leave = loopEnd::quit;
                     break;
                 }
-                if (current.restart)
+                if (current.restart) {
+                    noteRead();
+                    attemptEnded(current.heroes.empty() ? attemptEnd::died : attemptEnd::restarted,
+                                 current.frameCount);
                     break;
+                }
             }
         }
         // The level bound the window to its own view; the next screen expects the picture's.
         display::usePictureView();
-        if (quit)
-            return loopEnd::quit;
+        if (leave)
+            return *leave;
     }
     return loopEnd::listFinished;
 }
@@ -99,15 +233,28 @@ int runGame() {
         std::cerr << "Lumenhall needs a graphical display." << std::endl;
         return 1;
     }
+    options::settings& settings = playerOptions();
+    settings = options::load(saveFile(optionsSaveName));
+    if (settings.scale == 0) {
+        const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+        settings.scale = options::firstScale(desktop.width, desktop.height);
+        options::save(saveFile(optionsSaveName), settings);
+    }
     for (;;) {
         initRessource();
         backgroundMusic music;
         music.start();
+        applyOptions(settings, music);
         createWindow(sf::Style::Close);
+        platform::setProcessLocale();
+        sauvegarde gameSave(saveFile(gameSaveName));
+        sauvegarde languageSave(saveFile(languageSaveName));
+        profileScreenSetting setting;
+        // The title already speaks the player's language.
+        setting.languageNotice = loadStoredLanguage(languageSave);
         // Closing the window on any screen ends the game; the saves hold every change already.
         if (!accueil())
             return 0;
-        profileScreenSetting setting;
         std::string listProblem;
         const std::vector<std::string> levels = levelListLoader(listProblem);
         if (!listProblem.empty()) {
@@ -115,38 +262,69 @@ int runGame() {
             setting.notices.push_back(listProblem);
         }
         setting.levelCount = levels.size();
-        platform::setProcessLocale();
-        sauvegarde gameSave(saveFile(gameSaveName));
-        sauvegarde languageSave(saveFile(languageSaveName));
-        setting.languageNotice = loadStoredLanguage(languageSave);
-        for (;;) {
+        setting.openOptions = [&] {
+            return optionsScreen(settings, saveFile(optionsSaveName), music, &languageSave);
+        };
+        recordStore records(saveFile(recordsSaveName));
+        setting.profileDeleted = [&](const std::string& name) { records.removeProfile(name); };
+        for (bool toTitle = false; !toTitle;) {
             const std::optional<std::string> profile = mainScreen(gameSave, languageSave, setting);
             if (!profile)
                 return 0;
-            // A level that is no level of the game starts the profile afresh (the screen said so).
-            std::uint32_t levelIndex =
-                static_cast<std::uint32_t>(std::max(0, gameSave.getLevel(*profile)));
-            if (levelIndex == 0 && !intro())
-                return 0;
-            // The music of the part the player comes back to, so its first level does not switch.
-            const char* const track = levelIndex < levels.size()
-                                          ? backgroundMusic::levelTrack(levels[levelIndex])
-                                          : nullptr;
-            music.changeMusic(track ? track : gameMusic, gameMusicFadeFrames);
-            createWindow(sf::Style::Resize | sf::Style::Close);
-            const auto storeProgress = [&](std::uint32_t next) {
-                gameSave.setLevel(*profile, static_cast<int>(next));
-            };
-            std::string problem;
-            const loopEnd end = levelLoop(levels, levelIndex, music, storeProgress, &problem);
-            if (end == loopEnd::quit)
-                return 0;
-            if (end == loopEnd::listFinished)
-                break;
-            // Back to the profiles, with the reason on screen.
-            display::usePictureView();
-            createWindow(sf::Style::Close);
-            setting.notices = {problem};
+            setting.notices.clear();
+            const levelSession session = {
+                [&](const std::string& level, attemptEnd end, int frames) {
+                    records.noteAttempt(*profile, level, end, frames);
+                },
+                [&](const std::string& level) { return records.get(*profile, level); }};
+            // Until the player goes back to the profiles: the halls, a hall, the halls again.
+            bool toProfiles = false;
+            while (!toProfiles) {
+                // A level that is no level of the game starts the profile afresh (the screen
+                // said so).
+                const auto reached =
+                    static_cast<std::uint32_t>(std::max(0, gameSave.getLevel(*profile)));
+                const levelChoice choice = levelScreen(levels, reached, records, *profile);
+                if (choice.end == levelScreenEnd::closed)
+                    return 0;
+                if (choice.end == levelScreenEnd::back)
+                    break;
+                auto levelIndex = static_cast<std::uint32_t>(choice.index);
+                if (levelIndex == 0 && reached == 0 && !intro())
+                    return 0;
+                // The music of the part the player comes back to, so its first level does not
+                // switch.
+                const char* const track = levelIndex < levels.size()
+                                              ? backgroundMusic::levelTrack(levels[levelIndex])
+                                              : nullptr;
+                music.changeMusic(track ? track : gameMusic, gameMusicFadeFrames);
+                createWindow(sf::Style::Resize | sf::Style::Close);
+                // An earlier hall played again never takes the profile back.
+                const auto storeProgress = [&](std::uint32_t next) {
+                    if (static_cast<int>(next) > gameSave.getLevel(*profile))
+                        gameSave.setLevel(*profile, static_cast<int>(next));
+                };
+                std::string problem;
+                const loopEnd end =
+                    levelLoop(levels, levelIndex, music, storeProgress, &problem, &session);
+                display::usePictureView();
+                createWindow(sf::Style::Close);
+                switch (end) {
+                case loopEnd::quit:
+                    return 0;
+                case loopEnd::title:
+                    toTitle = toProfiles = true;
+                    break;
+                case loopEnd::listFinished:
+                case loopEnd::levels:
+                    break;
+                case loopEnd::unplayable:
+                    // Back to the profiles, with the reason on screen.
+                    setting.notices = {problem};
+                    toProfiles = true;
+                    break;
+                }
+            }
         }
     }
 }

@@ -77,7 +77,9 @@ class level {
     finishBlock finish; // the exit; all zero until an "e" record
     bool completed = false;
     bool restart = false;
-    bool quit = false;
+    bool quit = false;           // the window's close request: the game ends
+    bool pauseRequested = false; // Escape went down: the loop that owns the window pauses
+    bool escapeHeld = false;     // a held Escape asks for one pause, not one each frame
     sf::Sprite background;
     const sf::Texture* opaqueTile = nullptr; // the background tile, if loading found it opaque
     bool opaqueWalls = false; // loading found the wall images opaque: walls hide what is under them
@@ -215,7 +217,8 @@ class level {
 // Shows the boxes the last step opened, one after the other, each over the frame drawn so far
 // in `window` (not yet shown), and takes them out of the level. Without a window the boxes read
 // their page turns from the input all the same, frame by frame, as a player's would be read. A
-// close request or Escape in a box ends the level as in play.
+// close request in a box ends the game; Escape asks for the pause, as in play, and the box comes
+// back after it.
 void openTextpopups(level& l, sf::RenderWindow* window);
 
 // Tint of the heroes not under control.

@@ -301,7 +301,7 @@ void level::stepEnding() {
         int& panelY = s.values[3];
         int& creditOpacity = s.values[4];
         int& creditLevel = s.values[5];
-        const bool space = input::isKeyDown(sf::Keyboard::Space);
+        const bool space = input::isGameKeyDown(sf::Keyboard::Space);
         if (fade <= fadeFrames) {
             ++fade;
         } else if (phase == 0) {

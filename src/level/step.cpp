@@ -124,9 +124,11 @@ void level::stepEvents() {
         if (event.type == sf::Event::Closed)
             quit = true;
     }
-    if (input::isKeyDown(sf::Keyboard::Escape))
-        quit = true;
-    if (input::isKeyDown(sf::Keyboard::R))
+    const bool escape = input::isKeyDown(sf::Keyboard::Escape);
+    if (escape && !escapeHeld)
+        pauseRequested = true;
+    escapeHeld = escape;
+    if (input::isGameKeyDown(sf::Keyboard::R))
         restart = true;
 }
 
@@ -141,7 +143,7 @@ bool level::stepHeroSelection() {
             restart = true;
         return false;
     }
-    if (!input::isKeyDown(sf::Keyboard::Space)) {
+    if (!input::isGameKeyDown(sf::Keyboard::Space)) {
         spacepressed = false;
     } else if (!spacepressed) {
         spacepressed = true;
@@ -151,9 +153,9 @@ bool level::stepHeroSelection() {
 }
 
 void level::stepHeroes() {
-    const bool up = input::isKeyDown(sf::Keyboard::Up);
-    const bool right = input::isKeyDown(sf::Keyboard::Right);
-    const bool left = input::isKeyDown(sf::Keyboard::Left);
+    const bool up = input::isGameKeyDown(sf::Keyboard::Up);
+    const bool right = input::isGameKeyDown(sf::Keyboard::Right);
+    const bool left = input::isGameKeyDown(sf::Keyboard::Left);
     for (int i = 0; i < static_cast<int>(heroes.size()); ++i) {
         hero& h = heroes[i];
         if (h.health < 1) {

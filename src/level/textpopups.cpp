@@ -24,13 +24,19 @@ void level::stepTextpopups() {
 
 void openTextpopups(level& l, sf::RenderWindow* window) {
     while (!l.openingTextpopups.empty()) {
-        if (!l.openingTextpopups.front().show(window)) {
+        textpopup& box = l.openingTextpopups.front();
+        if (!box.show(window)) {
+            // After the pause the box opens again from its first page.
+            if (box.escaped) {
+                l.pauseRequested = true;
+                return;
+            }
             l.quit = true;
             l.openingTextpopups.clear();
             return;
         }
         l.openingTextpopups.pop_front();
         // The press that closed the box must not also switch heroes in the next step.
-        spacepressed = input::isKeyDown(sf::Keyboard::Space);
+        spacepressed = input::isGameKeyDown(sf::Keyboard::Space);
     }
 }

@@ -127,6 +127,7 @@ bool textpopup::show(sf::RenderWindow* window) {
                           v.getSize().y / display::pictureHeight);
         backdrop.setPosition(viewTopLeft(*window));
     }
+    escaped = false;
     int page = 0;
     int shown = 0; // frames the current page has been up
     for (;;) {
@@ -139,8 +140,8 @@ bool textpopup::show(sf::RenderWindow* window) {
         ++shown;
         ydecal = static_cast<int>(ydecal + (restingOffset - ydecal) / slideFraction);
         while (input::pollEvent(event)) {
-            if (event.type == sf::Event::Closed ||
-                (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape))
+            escaped = event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape;
+            if (event.type == sf::Event::Closed || escaped)
                 return false;
             if (shown <= framesBeforeTurning || !turnsPage(event))
                 continue;

@@ -17,13 +17,15 @@ class textpopup {
     rectangle zone;  // a hero touching it opens the box
     sf::Text text;   // draws the lines
     sf::Sprite hint; // the Space key, bottom right of the box
+    bool escaped = false;
 
     explicit textpopup(int type);
 
     // Takes over the window until the player has turned every page. The window must hold the
     // frame drawn so far (not yet displayed): it becomes the still picture under the box.
     // Without a window the page turns are read from the input frame by frame all the same.
-    // False when the player asked to leave instead (a close request or Escape).
+    // False when the player asked to leave instead (a close request or Escape); `escaped` tells
+    // which.
     bool show(sf::RenderWindow* window);
     void draw(sf::RenderWindow& window) { show(&window); }
     // The box with the lines of `page`, at the current slide offset.

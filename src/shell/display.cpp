@@ -16,6 +16,7 @@ namespace {
 
 sf::Uint32 windowedStyle = sf::Style::Close;
 bool isFullscreen = false;
+int scale = 1;
 
 sf::FloatRect viewportFor(const sf::Vector2u& window) {
     if (window.x == 0 || window.y == 0)
@@ -84,23 +85,36 @@ void createWindow(sf::Uint32 style) {
         screen.create(sf::VideoMode::getDesktopMode(), "Lumenhall", sf::Style::Fullscreen,
                       settings);
     else {
-        screen.create(sf::VideoMode(pictureWidth, pictureHeight, 32), "Lumenhall", style, settings);
+        screen.create(sf::VideoMode(pictureWidth * scale, pictureHeight * scale, 32), "Lumenhall",
+                      style, settings);
         platform::centreWindow(screen);
     }
     usePictureView();
 }
 
 void toggleFullscreen() {
+    isFullscreen = !isFullscreen;
+    remakeWindow();
+}
+
+void remakeWindow() {
     sf::RenderWindow& screen = registry().screen;
     // The level sets its own view again before it draws; a menu keeps the picture view.
     const sf::View view = screen.getView();
-    isFullscreen = !isFullscreen;
     createWindow(windowedStyle);
     setView(view);
 }
 
 bool fullscreen() {
     return isFullscreen;
+}
+
+void setWindowScale(int wholeMultiple) {
+    scale = std::max(1, wholeMultiple);
+}
+
+int windowScale() {
+    return scale;
 }
 
 void show() {

@@ -33,6 +33,12 @@ void windowResized();
 void createWindow(sf::Uint32 windowedStyle);
 void toggleFullscreen();
 bool fullscreen();
+// The window's size out of full screen, in whole multiples of the picture; the next
+// createWindow uses it.
+void setWindowScale(int wholeMultiple);
+// Makes the window again as it is chosen now, keeping its view.
+void remakeWindow();
+int windowScale();
 
 // Paints the bars black and shows the frame: every loop ends its drawing with this.
 void show();

@@ -207,6 +207,28 @@ bool windowSource::isKeyDown(sf::Keyboard::Key key) const {
     return held.count(key) != 0 || pads.isKeyDown(key) || taps.isHeld(key);
 }
 
+bool windowSource::isGameKeyDown(sf::Keyboard::Key key) const {
+    const sf::Keyboard::Key bound = playerKey(key);
+    return held.count(bound) != 0 || taps.isHeld(bound) || pads.isKeyDown(key);
+}
+
+namespace {
+std::map<sf::Keyboard::Key, sf::Keyboard::Key> keyMap;
+} // namespace
+
+void setKeyMap(std::map<sf::Keyboard::Key, sf::Keyboard::Key> gameToPlayer) {
+    keyMap = std::move(gameToPlayer);
+}
+
+sf::Keyboard::Key playerKey(sf::Keyboard::Key gameKey) {
+    const auto found = keyMap.find(gameKey);
+    return found == keyMap.end() ? gameKey : found->second;
+}
+
+bool source::isGameKeyDown(sf::Keyboard::Key key) const {
+    return isKeyDown(playerKey(key));
+}
+
 void windowSource::noteTap(const sf::Event& event) {
     if (event.type == sf::Event::KeyPressed)
         taps.pressed(event.key.code);

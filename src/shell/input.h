@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -23,7 +24,15 @@ class source {
     virtual bool hasFocus() const = 0;
     // No frame will bring anything any more: a script played to its end.
     virtual bool exhausted() const { return false; }
+    // One of the level's keys (see playerKey): the key the player bound to it is down.
+    virtual bool isGameKeyDown(sf::Keyboard::Key key) const;
 };
+
+// The level reads the game's own keys (Left, Right, Up, Space, R: those of the recorded runs);
+// each stands for the key the player bound to it, here and nowhere else. Keys not in the map
+// stand for themselves; an empty map is the defaults.
+void setKeyMap(std::map<sf::Keyboard::Key, sf::Keyboard::Key> gameToPlayer);
+sf::Keyboard::Key playerKey(sf::Keyboard::Key gameKey);
 
 // One gamepad, as much of it as the game reads: SFML's joystick state, scripted in the tests.
 struct padState {
@@ -86,6 +95,8 @@ class windowSource : public source {
   public:
     bool pollEvent(sf::Event& event) override;
     bool isKeyDown(sf::Keyboard::Key key) const override;
+    // The gamepads type the game's own keys, whatever the keyboard's are bound to.
+    bool isGameKeyDown(sf::Keyboard::Key key) const override;
     sf::Vector2i mousePosition() const override { return mouse; }
     bool hasFocus() const override { return focused; }
 
@@ -141,6 +152,9 @@ inline bool pollEvent(sf::Event& event) {
 }
 inline bool isKeyDown(sf::Keyboard::Key key) {
     return active().isKeyDown(key);
+}
+inline bool isGameKeyDown(sf::Keyboard::Key key) {
+    return active().isGameKeyDown(key);
 }
 inline sf::Vector2i mousePosition() {
     return active().mousePosition();

@@ -2,6 +2,7 @@
 
 #include "shell/audio.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -122,8 +123,14 @@ void backgroundMusic::setQuiet(bool quiet) {
         setVolume(slot, static_cast<int>(volumes[slot]));
 }
 
+void backgroundMusic::setPlayerVolume(int percent) {
+    playerVolume = static_cast<float>(std::clamp(percent, 0, 100)) / 100;
+    for (int slot = 0; slot < 2; ++slot)
+        setVolume(slot, static_cast<int>(volumes[slot]));
+}
+
 void backgroundMusic::setVolume(int slot, int volume) {
     volumes[slot] = static_cast<float>(volume);
     if (audioDeviceWorks())
-        musics[slot].setVolume(volumes[slot] * loudness);
+        musics[slot].setVolume(volumes[slot] * loudness * playerVolume);
 }

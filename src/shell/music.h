@@ -29,6 +29,8 @@ class backgroundMusic {
     void step();
     // Plays everything at a fraction of its volume while the game waits in the background.
     void setQuiet(bool quiet);
+    // The player's music volume, 0 to 100, over everything else.
+    void setPlayerVolume(int percent);
 
     sf::Music musics[2];
     int fadeFrame = 100;  // frames of the current cross-fade done so far
@@ -40,6 +42,7 @@ class backgroundMusic {
     // File opened in each slot; empty while the slot holds nothing playable.
     std::string tracks[2];
     float loudness = 1; // what the players hear of `volumes`: 1, or less while quiet
+    float playerVolume = 1;
 
   private:
     void setVolume(int slot, int volume);

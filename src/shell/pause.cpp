@@ -14,8 +14,20 @@
 #include <vector>
 
 namespace {
-
 const sf::Color dimmed(0, 0, 0, 150);
+} // namespace
+
+void drawDimmed(const sf::Texture& picture) {
+    sf::RenderWindow& screen = registry().screen;
+    display::usePictureView();
+    screen.draw(sf::Sprite(picture));
+    sf::RectangleShape veil(sf::Vector2f(display::pictureWidth, display::pictureHeight));
+    veil.setFillColor(dimmed);
+    screen.draw(veil);
+}
+
+namespace {
+
 const sf::Color signColour(255, 247, 224, 230);
 const sf::Color signShadow(0, 0, 0, 120);
 // The pause sign: two upright bars in the middle of the picture, in picture pixels.
@@ -26,11 +38,7 @@ constexpr float shadowOffset = 3;
 
 void drawPaused(const sf::Texture& picture) {
     sf::RenderWindow& screen = registry().screen;
-    display::usePictureView();
-    screen.draw(sf::Sprite(picture));
-    sf::RectangleShape veil(sf::Vector2f(display::pictureWidth, display::pictureHeight));
-    veil.setFillColor(dimmed);
-    screen.draw(veil);
+    drawDimmed(picture);
     const float left = (display::pictureWidth - 2 * barWidth - barGap) / 2;
     const float top = (display::pictureHeight - barHeight) / 2;
     sf::RectangleShape bar(sf::Vector2f(barWidth, barHeight));
@@ -44,7 +52,8 @@ void drawPaused(const sf::Texture& picture) {
     }
 }
 
-// Every sound of the level that plays now: the one-shot sounds and the arcs' hum.
+} // namespace
+
 std::vector<sf::Sound*> playingSounds(level& current) {
     std::vector<sf::Sound*> playing;
     for (sf::Sound& s : current.sounds)
@@ -55,8 +64,6 @@ std::vector<sf::Sound*> playingSounds(level& current) {
             playing.push_back(&e.sound);
     return playing;
 }
-
-} // namespace
 
 bool waitForFocus(level& current, backgroundMusic& music) {
     sf::RenderWindow& screen = registry().screen;

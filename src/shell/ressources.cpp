@@ -4,6 +4,7 @@
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <algorithm>
 
 #include <memory>
 
@@ -207,7 +208,20 @@ void useImage(sf::Sprite& sprite, sf::Texture ressources::*image) {
         sprite.setTexture(r->*image, true);
 }
 
+namespace {
+int playerEffectsVolume = 100;
+} // namespace
+
+void setEffectsVolume(int percent) {
+    playerEffectsVolume = std::clamp(percent, 0, 100);
+}
+
+int effectsVolume() {
+    return playerEffectsVolume;
+}
+
 void useSound(sf::Sound& sound, sf::SoundBuffer ressources::*buffer) {
     if (ressources* r = registryIfMade())
         sound.setBuffer(r->*buffer);
+    sound.setVolume(static_cast<float>(playerEffectsVolume));
 }

@@ -167,4 +167,8 @@ void initRessource();
 // Points a sprite at a registry image, or a sound at a registry buffer, when the program has a
 // registry; without one they stay empty.
 void useImage(sf::Sprite& sprite, sf::Texture ressources::*image);
+// Also sets the sound to the player's effects volume.
 void useSound(sf::Sound& sound, sf::SoundBuffer ressources::*buffer);
+// The player's effects volume, 0 to 100, for every sound set up from now on.
+void setEffectsVolume(int percent);
+int effectsVolume();

@@ -4,6 +4,8 @@
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
+#include "text/translation.h"
+#include "ui/uiText.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 
@@ -17,6 +19,7 @@ constexpr int fadeOutStep = 10;
 // Once this dark the picture is gone; the frame is not shown.
 constexpr int blackEnough = 3;
 constexpr double titlePeriod = 0.05;
+constexpr float pressHintTop = 420;
 
 bool isPress(const sf::Event& event) {
     return event.type == sf::Event::KeyPressed || event.type == sf::Event::MouseButtonPressed;
@@ -68,6 +71,12 @@ bool accueil() {
         const sf::Uint8 b = static_cast<sf::Uint8>(std::clamp(fade.brightness, 0, fullBrightness));
         title.setColor(sf::Color(b, b, b));
         screen.draw(title);
+        // What to do, under the title, as bright as the picture.
+        sf::Text hint = uiText(tr(L"pressAKey"), sf::Color(255, 255, 255, b));
+        hint.setOutlineColor(sf::Color(0, 0, 0, b));
+        hint.setOutlineThickness(2);
+        hint.setPosition((display::pictureWidth - textWidth(hint)) / 2, pressHintTop);
+        screen.draw(hint);
         fade.step(pressed);
         if (fade.current == titleFade::phase::done)
             return true;

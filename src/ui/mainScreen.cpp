@@ -36,6 +36,10 @@ constexpr unsigned smallestLabelSize = 16;
 constexpr float deleteButtonGlow = 8000;
 constexpr int deleteButtonFaint = 100, deleteButtonFull = 255;
 
+// The options button: a band under the flags, right of the new-game button.
+const sf::FloatRect optionsButton(490, 330, 140, 40);
+constexpr unsigned optionsLabelSize = 22;
+
 const sf::Vector2f newGamePosition(170, 416);
 constexpr int newGameLeft = 171, newGameRight = 469, newGameTop = 417, newGameBottom = 479;
 constexpr float newGameLabelY = 430;
@@ -60,16 +64,6 @@ constexpr unsigned noticeSize = 14;
 constexpr float noticeLeft = 4, noticeTop = 2, noticeWidth = 496;
 constexpr std::size_t noticeLines = 7; // the newest messages that fit, whole
 constexpr unsigned explanationSize = 18;
-
-void drawBackground() {
-    sf::RenderWindow& screen = registry().screen;
-    sf::Sprite tile(registry().img_background);
-    for (int x = 0; x < 640; x += tileSize)
-        for (int y = 0; y <= 480; y += tileSize) {
-            tile.setPosition(static_cast<float>(x), static_cast<float>(y));
-            screen.draw(tile);
-        }
-}
 
 // Moves a tenth of the way, in whole pixels: a flag stops up to 9 pixels short of its target.
 int slideTowards(int x, int target) {
@@ -117,6 +111,16 @@ void drawRow(const saveRecord& record, int top, int offset, sf::Vector2i pointer
 }
 
 } // namespace
+
+void drawMenuBackground() {
+    sf::RenderWindow& screen = registry().screen;
+    sf::Sprite tile(registry().img_background);
+    for (int x = 0; x < 640; x += tileSize)
+        for (int y = 0; y <= 480; y += tileSize) {
+            tile.setPosition(static_cast<float>(x), static_cast<float>(y));
+            screen.draw(tile);
+        }
+}
 
 float profileLabelRoom() {
     return rowRight - labelFace.x - labelMargin;
@@ -316,8 +320,8 @@ std::wstring noticeText(const std::vector<std::string>& notices) {
 std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& languageSave,
                                       const profileScreenSetting& setting) {
     sf::RenderWindow& screen = registry().screen;
-    const sf::Texture* flagImages[flagCount] = {&registry().img_frenchFlag, &registry().img_englishFlag,
-                                                &registry().img_deutschFlag};
+    const sf::Texture* flagImages[flagCount] = {
+        &registry().img_frenchFlag, &registry().img_englishFlag, &registry().img_deutschFlag};
     sf::Sprite flags[flagCount];
     int flagX[flagCount];
     for (int i = 0; i < flagCount; ++i) {
@@ -421,7 +425,7 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
         }
 
         screen.clear(sf::Color::White);
-        drawBackground();
+        drawMenuBackground();
         if (!shownNotices.empty()) {
             screen.draw(noticePanel);
             screen.draw(notice);
@@ -454,6 +458,8 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
                     return std::nullopt;
                 if (*sure) {
                     gameSave.deleteProfile(record.name);
+                    if (setting.profileDeleted && !gameSave.existProfile(record.name))
+                        setting.profileDeleted(record.name);
                     break; // the rows below have moved up
                 }
             }
@@ -522,6 +528,31 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
                 blackout.setFillColor(sf::Color(0, 0, 0, static_cast<sf::Uint8>(fade)));
                 screen.draw(blackout);
                 fade -= fadeStep;
+            }
+        }
+
+        if (setting.openOptions) {
+            const bool over = optionsButton.contains(static_cast<float>(pointer.x),
+                                                     static_cast<float>(pointer.y));
+            sf::RectangleShape band(sf::Vector2f(optionsButton.width, optionsButton.height));
+            band.setPosition(optionsButton.left - (over ? 6 : 0), optionsButton.top);
+            band.setFillColor(over ? sf::Color(90, 160, 220) : sf::Color(50, 100, 150));
+            band.setOutlineColor(sf::Color::Black);
+            band.setOutlineThickness(rowOutline);
+            screen.draw(band);
+            sf::Text label = uiText(tr(L"pauseOptions"));
+            label.setCharacterSize(optionsLabelSize);
+            const float x = band.getPosition().x + (optionsButton.width - textWidth(label)) / 2;
+            const float y = optionsButton.top + (optionsButton.height - textHeight(label)) / 2;
+            label.setPosition(x + 2, y + 2);
+            screen.draw(label);
+            label.setFillColor(sf::Color::White);
+            label.setPosition(x, y);
+            screen.draw(label);
+            if (over && clicked) {
+                if (!setting.openOptions())
+                    return std::nullopt;
+                centreNewGameLabel(newGameLabel);
             }
         }
 

@@ -5,6 +5,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <climits>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ struct profileScreenSetting {
     std::size_t levelCount = INT_MAX; // levels in the list: a profile past them has finished
     std::vector<std::string> notices; // messages about files, each naming its file
     std::string languageNotice;       // what went wrong with the stored language, if anything
+    // Shows the options; false when the window was closed there. None: no options button.
+    std::function<bool()> openOptions;
+    // Told of a profile the player deleted, after the save forgot it.
+    std::function<void(const std::string&)> profileDeleted;
 };
 
 // The profiles with their levels: a click on one chooses it; the player can also create a
@@ -24,6 +29,9 @@ struct profileScreenSetting {
 // (Escape or the window's close button, also in a dialog): the saves hold every change already.
 std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& languageSave,
                                       const profileScreenSetting& setting = {});
+
+// The profile screen's tiled wall, over the whole picture: the ground of the menus.
+void drawMenuBackground();
 
 // Loads the language file of the language stored in `languageSave`, English when it names none.
 // Returns what the player should be told ("" when all went well).

@@ -46,7 +46,8 @@ playOutcome playLevel(const std::string& path, bool record,
                 outcome.completed = true;
                 break;
             }
-            if (current.quit || (afterFrame && !afterFrame(current)))
+            // Escape stops a tool's play: it has no pause menu.
+            if (current.quit || current.pauseRequested || (afterFrame && !afterFrame(current)))
                 break;
             again = current.restart;
         }

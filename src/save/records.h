@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What a profile did in one level.
+struct levelRecord {
+    int bestFrames = 0; // the quickest completion, in frames; 0 before the first
+    int attempts = 0;   // every attempt that ended: completed, died, restarted or left
+    int deaths = 0;
+    bool completed = false;
+};
+
+enum class attemptEnd { completed, died, restarted, left };
+
+// The records of every profile in every level, in `sav/records`: one line per profile and level,
+// "<level> <best frames> <attempts> <deaths> <completed 0/1> <profile>" (the name last: it may
+// hold spaces). A damaged line is skipped but written back as it was; the file is replaced in
+// one rename. A file that exists but cannot be read (a folder, too large) is never written.
+class recordStore {
+  public:
+    explicit recordStore(std::string path);
+
+    levelRecord get(const std::string& profile, const std::string& level) const;
+    // Counts the attempt and writes the file.
+    void noteAttempt(const std::string& profile, const std::string& level, attemptEnd end,
+                     int frames);
+    // Every record of the profile goes, and the file is written.
+    void removeProfile(const std::string& profile);
+    bool write() const;
+
+    std::map<std::pair<std::string, std::string>, levelRecord> records; // by profile, level
+    std::vector<std::string> keptLines; // lines that could not be read, kept as they were
+    std::string path;
+
+  private:
+    bool readable = true;
+};
+
+// "m:ss.d" for a time in frames at the game's 30 frames a second.
+std::wstring frameTime(int frames);
