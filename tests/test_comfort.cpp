@@ -61,7 +61,9 @@ TEST_F(Comfort, TheHallsScreenPlaysOnlyReachedHalls) {
         {"Enter plays on", 2, {{input::keyPressed(K::Return)}}, levelScreenEnd::play, 2},
         {"an earlier hall by the keys",
          2,
-         {{input::keyPressed(K::Left), input::keyPressed(K::Left), input::keyPressed(K::Space)}},
+         // From Continue, Left goes to the last tile, then back along the row.
+         {{input::keyPressed(K::Left), input::keyPressed(K::Left), input::keyPressed(K::Left),
+           input::keyPressed(K::Space)}},
          levelScreenEnd::play,
          1},
         {"a locked hall refuses a click",

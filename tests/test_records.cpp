@@ -79,6 +79,7 @@ TEST(Records, FilesThatAreNoRecordsAreLeftAlone) {
 }
 
 TEST(Records, TimesAreMinutesSecondsAndTenths) {
+    EXPECT_EQ(recordName("lvl/Level3"), "Level3");
     EXPECT_EQ(frameTime(0), L"0:00.0");
     EXPECT_EQ(frameTime(29), L"0:00.9");
     EXPECT_EQ(frameTime(30 * 75 + 15), L"1:15.5");

@@ -52,12 +52,19 @@ class StartUp : public ::testing::Test {
             script.hold({}, 1, {input::keyPressed(sf::Keyboard::Space)});
         script.idle(27);
     }
-    // Ends the script: should the game want more frames than scripted, these leave every screen
-    // (a press, Enter, Escape held) so that a fault fails the test instead of hanging it.
+    // Ends the script: should the game want more frames than scripted, these close the window,
+    // which ends every screen, so that a fault fails the test instead of hanging it.
     void thenLeave() {
         for (int frame = 0; frame < spareFrames; ++frame)
-            script.hold({sf::Keyboard::Escape}, 1,
-                        {input::keyPressed(sf::Keyboard::Escape), input::textEntered('\r')});
+            script.hold({}, 1, {input::closed()});
+    }
+    // On the halls: Enter plays on where the profile stands.
+    void playOn() { script.hold({}, 1, {input::keyPressed(sf::Keyboard::Return)}); }
+    // In a level: the pause menu, and its last item, one up from the first: quit the game.
+    void quitFromThePause() {
+        script.hold({sf::Keyboard::Escape});
+        script.hold({}, 1, {input::keyPressed(sf::Keyboard::Up)});
+        script.hold({}, 1, {input::keyPressed(sf::Keyboard::Return)});
     }
     static constexpr int spareFrames = 2000;
 
@@ -81,16 +88,18 @@ TEST_F(StartUp, NewPlayerReadsTheIntroductionPlaysAndComesBackToTheTitle) {
         name.push_back(input::textEntered(static_cast<sf::Uint32>(c)));
     script.hold({}, 1, name);
     click(200, 50); // the new profile, at level 0
+    playOn();
     // The introduction takes a press every 90 frames and ends about 50 frames after the fifth.
-    // Escape is held meanwhile: had the introduction been skipped, the level would have quit.
+    // Escape is held meanwhile: had the introduction been skipped, the level would have paused.
     for (int frame = 0; frame < 450; ++frame)
         script.hold(frame > 300 && frame < 380
                         ? std::initializer_list<sf::Keyboard::Key>{sf::Keyboard::Escape}
                         : std::initializer_list<sf::Keyboard::Key>{},
                     1, {input::mouseButtonPressed(5, 5)});
     script.hold({sf::Keyboard::Right}, 150);
-    // Past the last level of the list: the title again, then the profiles, where Escape quits.
-    passTitle();
+    // Past the last level of the list: the halls again (the completion card goes by on its
+    // own), Escape back to the profiles, where Escape quits.
+    script.hold({}, 1, {input::keyPressed(sf::Keyboard::Escape)});
     script.hold({sf::Keyboard::Escape});
     thenLeave();
 
@@ -108,9 +117,10 @@ TEST_F(StartUp, AProfileThatHasPlayedContinuesWithoutTheIntroduction) {
     dir.write("sav/gameSav", "Ann\n1\n");
     passTitle();
     click(200, 50);
-    // The second level at once, and Escape quits it: an introduction would have swallowed that
-    // frame and left the rest to the spare frames.
-    script.hold({sf::Keyboard::Escape});
+    playOn();
+    // The second level at once, quit from its pause menu: an introduction would have swallowed
+    // those frames and left the rest to the spare frames.
+    quitFromThePause();
     thenLeave();
     EXPECT_EQ(runGame(), 0);
     EXPECT_EQ(dir.read("sav/gameSav"), "Ann\n1\n");
@@ -124,6 +134,7 @@ TEST_F(StartUp, ALevelThatCannotBeOpenedLeadsBackToTheProfiles) {
     dir.write("sav/gameSav", "Ann\n1\n");
     passTitle();
     click(200, 50);
+    playOn();
     script.idle(3); // the profile screen again: no level would have waited for Escape held
     script.hold({sf::Keyboard::Escape});
     thenLeave();
@@ -151,6 +162,7 @@ TEST_F(StartUp, TheCloseButtonQuitsFromTheIntroduction) {
     click(300, 440); // new game
     script.hold({}, 1, {input::textEntered('E'), input::textEntered('\r')});
     click(200, 50);
+    playOn();
     script.idle(20);
     script.hold({}, 1, {input::closed()});
     thenLeave();

@@ -94,7 +94,7 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
             named = false;
         }
         std::optional<loopEnd> leave;
-        const std::string levelName = levels[levelIndex].substr(levels[levelIndex].rfind('/') + 1);
+        const std::string levelName = recordName(levels[levelIndex]);
         const auto attemptEnded = [&](attemptEnd end, int frames) {
             if (session && session->attemptEnded)
                 session->attemptEnded(levelName, end, frames);

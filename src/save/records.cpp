@@ -116,6 +116,10 @@ bool recordStore::write() const {
     return true;
 }
 
+std::string recordName(const std::string& levelPath) {
+    return levelPath.substr(levelPath.rfind('/') + 1);
+}
+
 std::wstring frameTime(int frames) {
     const int tenths = frames * 10 / framesPerSecond;
     const int seconds = tenths / 10;

@@ -39,5 +39,8 @@ class recordStore {
     bool readable = true;
 };
 
+// The name a level's records go by: its file's name, without the folder.
+std::string recordName(const std::string& levelPath);
+
 // "m:ss.d" for a time in frames at the game's 30 frames a second.
 std::wstring frameTime(int frames);

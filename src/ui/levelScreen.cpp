@@ -161,7 +161,7 @@ levelChoice levelScreen(const std::vector<std::string>& levels, std::size_t reac
         for (std::size_t i = 0; i < count; ++i) {
             const sf::Vector2f at = tilePosition(i);
             const bool open = levelUnlocked(i, reached);
-            const levelRecord r = records.get(profile, levels[i]);
+            const levelRecord r = records.get(profile, recordName(levels[i]));
             const sf::Color fill = !open         ? tileLocked
                                    : i == chosen ? tileChosen
                                    : r.completed ? tileDone
@@ -196,7 +196,7 @@ levelChoice levelScreen(const std::vector<std::string>& levels, std::size_t reac
         // What the chosen tile holds, in words.
         std::wstring info;
         if (chosen < count) {
-            const levelRecord r = records.get(profile, levels[chosen]);
+            const levelRecord r = records.get(profile, recordName(levels[chosen]));
             info = hallName(chosen);
             if (!levelUnlocked(chosen, reached))
                 info += L": " + tr(L"hallLocked");

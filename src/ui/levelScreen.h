@@ -14,7 +14,7 @@ constexpr int columns = 6;
 constexpr float tileWidth = 92, tileHeight = 62, gapX = 10, gapY = 8;
 constexpr float tilesLeft = 19, tilesTop = 64;
 constexpr float continueLeft = 170, continueTop = 436, continueWidth = 300, continueHeight = 36;
-constexpr unsigned tileTextSize = 16, infoTextSize = 20;
+constexpr unsigned tileTextSize = 14, infoTextSize = 20;
 } // namespace levelLayout
 
 // A hall can be played once the profile has reached it: the halls before the profile's own and

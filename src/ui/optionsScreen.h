@@ -11,8 +11,8 @@ class sauvegarde;
 
 // The rows of the options screen, top to bottom, in picture pixels.
 namespace optionsLayout {
-constexpr float bandLeft = 90, bandWidth = 460, bandHeight = 30, bandStep = 36;
-constexpr float firstBandTop = 66;
+constexpr float bandLeft = 90, bandWidth = 460, bandHeight = 30, bandStep = 34;
+constexpr float firstBandTop = 62;
 constexpr float labelInset = 12;
 constexpr float labelGap = 20; // at least between a row's label and its value
 constexpr unsigned rowTextSize = 22;

@@ -112,8 +112,12 @@ pauseChoice pauseMenu(level& current, backgroundMusic& music,
     sf::Clock clock;
     while (!answer) {
         sf::Event event;
-        while (!answer && input::pollEvent(event)) {
-            if (event.type == sf::Event::Closed) {
+        // The frame's events are drained even after the answer: the level's next step begins a
+        // frame of its own, where the Escape that closed the menu counts as still held.
+        while (input::pollEvent(event)) {
+            if (answer) {
+                continue;
+            } else if (event.type == sf::Event::Closed) {
                 answer = pauseChoice::quit;
             } else if (event.type == sf::Event::KeyPressed) {
                 switch (event.key.code) {
