@@ -24,7 +24,6 @@ struct levelMusic {
 // drum level after the boss keeps the fight's music.
 const levelMusic levelTracks[] = {
     {"lvl/Level1", hallTrack},
-    {"lvl/LevelLedges", hallTrack},
     {"lvl/Level2", hallTrack},
     {"lvl/LevelSpikes", hallTrack},
     {"lvl/LevelGhostBridge", hallTrack},
