@@ -28,12 +28,14 @@ TEST(ShippedLevels, EveryLevelIsCompletedByItsRecordedRun) {
 }
 
 // A puzzle room asks for thought: none after the first three (which teach the keys) falls to a
-// minute of any simple pattern a player tries first.
+// minute of any simple pattern a player tries first. The ending asks nothing: Space closes it.
 TEST(ShippedLevels, NoSimplePatternCompletesAPuzzleRoom) {
     const std::vector<std::string> levels = levelListLoader();
     ASSERT_GT(levels.size(), 3u);
     const std::vector<patterns::pattern> tries = patterns::simplePatterns();
     for (std::size_t n = 3; n < levels.size(); ++n) {
+        if (levels[n] == "lvl/LevelEnd")
+            continue;
         for (const patterns::pattern& p : tries) {
             std::string heroes;
             const playOutcome outcome = replayHeadless(levels[n], p.frames, heroes);
