@@ -5,9 +5,13 @@
 // display().
 // With "soak", each scene then plays 100,000 frames and reports its resident memory; any other
 // second argument plays only the scenes whose name starts with it ("fir", "mechanism", ...).
+// "levels" replays every shipped level's recorded run (tests/runs) instead, drawn as the game
+// draws it, and reports each level's frame against the floor frames painted alongside.
 // Run from the game folder under Xvfb:
-//   cd build/game && xvfb-run -a ../bench/level_bench [frames] [soak | scene]
+//   cd build/game && xvfb-run -a ../bench/level_bench [frames] [soak | levels | scene]
+#include "common/run.h"
 #include "level/level.h"
+#include "level/parsing.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/platform.h"
@@ -410,17 +414,66 @@ void soakScenes() {
     playScene("100,000 walls", manyWallsLevel(), soakFrames, true);
 }
 
+// Every shipped level replayed from its recorded run, frame by frame as the game plays it (the
+// text boxes it opens turn their pages from the run, untimed). One line per level.
+void shippedLevels() {
+    const std::vector<std::string> levels = levelListLoader();
+    std::printf("%-18s %7s %7s  %9s %9s  %6s %6s\n", "level", "frames", "boxes", "median ms",
+                "p99 ms", "x med", "x p99");
+    for (const std::string& path : levels) {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        std::string error;
+        const std::vector<input::scriptedFrame> run =
+            run::read(std::string(LUMENHALL_SOURCE_DIR) + "/tests/runs/" + name + ".txt", error);
+        if (!error.empty()) {
+            std::printf("%-18s %s\n", name.c_str(), error.c_str());
+            continue;
+        }
+        input::scriptedSource script;
+        for (const input::scriptedFrame& f : run)
+            script.push(f);
+        input::setSource(&script);
+        level lvl;
+        lvl.loadFromFile(path);
+        std::vector<double> total, floor;
+        int boxes = 0;
+        sf::Clock clock;
+        while (script.remaining() > 0 && !lvl.completed && !lvl.restart && !lvl.quit) {
+            clock.restart();
+            lvl.step();
+            lvl.draw();
+            registry().screen.display();
+            total.push_back(clock.getElapsedTime().asMicroseconds() / 1000.0);
+            floor.push_back(floorFrameOnce());
+            boxes += static_cast<int>(lvl.openingTextpopups.size());
+            openTextpopups(lvl, &registry().screen);
+        }
+        input::setSource(nullptr);
+        const stats f = summarise(total), alongside = summarise(floor);
+        std::printf("%-18s %7zu %7d  %9.3f %9.3f  %6.2f %6.2f%s\n", name.c_str(), total.size(),
+                    boxes, f.median, f.p99, f.median / alongside.median, f.p99 / alongside.p99,
+                    lvl.completed ? "" : "  (the run did not reach the exit)");
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 3000;
-    platform::reuseLargeAllocations(); // as the game does
+    const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 3000; // "levels": 3000
+    platform::reuseLargeAllocations();                                      // as the game does
     initRessource();
     createWindow(sf::Style::Close);
     pacing::setEnabled(false);
     const bool soak = argc > 2 && std::string(argv[2]) == "soak";
     if (argc > 2 && !soak)
         onlyScenes = argv[2];
+
+    if (std::string(argv[argc - 1]) == "levels") {
+        floorFrame(frames / 10); // the first frames of a fresh window are slow
+        shippedLevels();
+        return 0;
+    }
 
     const stats floor = summarise(floorFrame(frames));
     std::printf("floor frame   median %.3f ms  p99 %.3f ms  (clear, one full-screen sprite, "

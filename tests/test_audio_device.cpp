@@ -6,6 +6,9 @@
 #include <SFML/System/Sleep.hpp>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -25,6 +28,27 @@ TEST(AudioWithoutDevice, MusicStaysSilentAndKeepsItsArithmetic) {
     EXPECT_EQ(music.musics[0].getStatus(), sf::Music::Stopped);
     EXPECT_EQ(music.musics[1].getStatus(), sf::Music::Stopped);
     EXPECT_EQ(music.volumes[music.current], 50);
+}
+
+// The system's sound libraries (ALSA, OpenAL) and the media library would print a dozen lines at
+// each device open; the game says its one line and nothing else. This program is run again as a
+// child for each way of having no output, its error stream kept.
+TEST(AudioWithoutDevice, SaysOneLineAndNothingElse) {
+    if (!std::getenv("LUMENHALL_TEST_NO_AUDIO") || std::getenv("LUMENHALL_TEST_CHILD"))
+        GTEST_SKIP() << "needs OpenAL without an output (its own ctest entry)";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string errors = testing::TempDir() + "lumenhall-audio-errors";
+    const char* drivers[] = {"ALSOFT_DRIVERS=no-such-output", "ALSOFT_DRIVERS=alsa",
+                             "-u ALSOFT_DRIVERS"};
+    for (const char* driver : drivers) {
+        const std::string command =
+            "env -u ALSOFT_LOGLEVEL " + std::string(driver) + " LUMENHALL_TEST_CHILD=1 '" + self +
+            "' --gtest_filter=AudioWithoutDevice.Music* >/dev/null 2>'" + errors + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << driver;
+        std::ifstream in(errors);
+        const std::string said((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(said, "No sound device: Lumenhall plays without sound.\n") << driver;
+    }
 }
 
 TEST(AudioDevice, NullOutputCountsAsADevice) {

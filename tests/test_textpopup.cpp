@@ -1,10 +1,15 @@
 #include "level_harness.h"
 #include "objects/textpopup.h"
+#include "shell/display.h"
 #include "shell/ressources.h"
+
+#include <SFML/Window/VideoMode.hpp>
 
 #include <SFML/Graphics/Texture.hpp>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -191,6 +196,80 @@ TEST(TextBox, StillPictureIsTheFrameBeingDrawn) {
     EXPECT_NE(watch.shot.getPixel(5, 5), sf::Color::Magenta);
     EXPECT_NE(watch.shot.getPixel(5, 470), sf::Color::Magenta);
     EXPECT_NE(watch.shot.getPixel(5, 470), watch.shot.getPixel(5, 5));
+}
+
+sf::Image windowImage() {
+    sf::Texture t;
+    t.create(registry().screen.getSize().x, registry().screen.getSize().y);
+    t.update(registry().screen);
+    return t.copyToImage();
+}
+
+// In a resized window or in full screen the box's still picture is the level's last frame where
+// that frame was, scaled back to the letterbox, with black bars beside it. The sizes past the
+// default Xvfb screen run in their own ctest entry on a larger one.
+TEST(TextBoxBackdrop, EqualsTheLastLevelFrameInEveryWindowSize) {
+    ensureWindow();
+    const bool largeScreen = std::getenv("LUMENHALL_TEST_LARGE_SCREEN") != nullptr;
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    struct Case {
+        unsigned width, height;
+        double tolerance; // mean difference of a channel, for a picture scaled down and up
+    } cases[] = {
+        {640, 480, 0},    // the picture as it is
+        {960, 480, 0},    // bars left and right, the picture unscaled
+        {800, 900, 2.5},  // bars above and below
+        {1920, 1080, 2.5} // full screen: two and a quarter times
+    };
+    sf::RenderWindow& screen = registry().screen;
+    levelHarness play;
+    // Edges and colours everywhere, so that a shifted or squeezed backdrop cannot pass.
+    play.loadText("v 0 0 640 480\nb 0 448 640 32\nb 0 0 32 448\nb 608 0 32 448\n"
+                  "b 96 96 64 32\nb 256 160 32 192\nb 416 320 160 32\nh 310 418\n"
+                  "e 500 256 64 64\nd0 436 192 11\nd0 508 168 0\n");
+    for (const Case& c : cases) {
+        if (c.width > desktop.width || c.height > desktop.height) {
+            EXPECT_FALSE(largeScreen) << c.width << " x " << c.height << " on the large screen";
+            continue;
+        }
+        screen.setSize({c.width, c.height});
+        display::windowResized();
+        const sf::IntRect box = display::letterbox(c.width, c.height);
+
+        screen.clear(sf::Color::Magenta); // stale bars, as a resize leaves them
+        play.lvl.draw(screen);
+        const sf::Image level = windowImage();
+
+        watchingSource watch;
+        watch.captureAt = 2; // the box's first frame, drawn wholly below the view
+        for (int i = 0; i < 30; ++i)
+            watch.push(eventsFrame({input::keyPressed(sf::Keyboard::Space)}));
+        {
+            scriptedInput pacingOff;
+            installed use(watch);
+            textpopup(1).show(&screen);
+        }
+        const sf::Image& shown = watch.shot;
+        ASSERT_EQ(shown.getSize(), sf::Vector2u(c.width, c.height));
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        double difference = 0;
+        int bars = 0, barsBlack = 0;
+        for (unsigned y = 0; y < c.height; ++y)
+            for (unsigned x = 0; x < c.width; ++x) {
+                const sf::Color a = level.getPixel(x, y), b = shown.getPixel(x, y);
+                if (!box.contains(static_cast<int>(x), static_cast<int>(y))) {
+                    ++bars;
+                    barsBlack += b == sf::Color::Black;
+                    continue;
+                }
+                difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+        difference /= 3.0 * box.width * box.height;
+        EXPECT_LE(difference, c.tolerance) << size;
+        EXPECT_EQ(barsBlack, bars) << size;
+    }
+    screen.setSize({display::pictureWidth, display::pictureHeight});
+    display::windowResized();
 }
 
 TEST(TextBox, ThePressThatClosesItDoesNotSwitchHeroes) {

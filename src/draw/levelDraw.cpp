@@ -257,6 +257,11 @@ void level::drawParticules(sf::RenderTarget& target) const {
 void level::drawHearts(sf::RenderTarget& target) const {
     if (heroes.empty() || fixedCamera)
         return;
+    // Once the ending's closing panel slides in, nothing is left to play for: the panel and the
+    // credits stand alone.
+    for (const special& s : specials)
+        if (s.type == specialType::ending && s.values.size() >= 6 && s.values[1] > 0)
+            return;
     sf::Sprite heart(registry().img_coeur);
     const int health = heroes[currentHero].health;
     for (int k = 1; k <= health; ++k) {

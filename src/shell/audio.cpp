@@ -1,5 +1,7 @@
 #include "shell/audio.h"
 
+#include "shell/platform.h"
+
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/System/Err.hpp>
@@ -58,20 +60,46 @@ void audioFailureFilter::endLine() {
     line.clear();
 }
 
-void dropAudioFailuresWithoutDevice() {
+void quietSoundLibrariesOnce() {
+    static const bool done = [] {
+        platform::quietSoundLibraries();
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+// Before main: the music's streams open the device as soon as they are made.
+[[maybe_unused]] const bool quietFromTheStart = (quietSoundLibrariesOnce(), true);
+} // namespace
+
+static audioFailureFilter& installedFilter() {
     // Never destroyed: the media library may report until the very end of the program.
-    static audioFailureFilter* const filter = new audioFailureFilter(sf::err().rdbuf());
-    sf::err().rdbuf(filter);
+    static audioFailureFilter* const filter = [] {
+        auto* made = new audioFailureFilter(sf::err().rdbuf());
+        sf::err().rdbuf(made);
+        return made;
+    }();
+    return *filter;
+}
+
+void dropAudioFailuresWithoutDevice() {
+    quietSoundLibrariesOnce();
+    installedFilter();
 }
 
 bool audioDeviceWorks() {
     static const bool works = [] {
+        quietSoundLibrariesOnce();
         // The media library's own reports of the failed probe would say the same, many times.
         std::streambuf* const previous = sf::err().rdbuf(nullptr);
         const bool found = probe();
         sf::err().rdbuf(previous);
-        if (!found)
+        if (!found) {
             std::cerr << "No sound device: Lumenhall plays without sound.\n";
+            // Whatever opens the device next would say it again, and fail each call.
+            installedFilter().deviceIsMissing();
+        }
         return found;
     }();
     return works;

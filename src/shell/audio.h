@@ -9,6 +9,11 @@
 // stays silent instead. Probed once, on first use; without a device it says so in one line.
 bool audioDeviceWorks();
 
+// Before the first sound device opens: the system's sound libraries say nothing (see
+// platform::quietSoundLibraries). audioDeviceWorks() and dropAudioFailuresWithoutDevice() call it;
+// anything else that may open the device first calls it too.
+void quietSoundLibrariesOnce();
+
 // From here on, the media library's reports of failed audio calls are dropped once it has said
 // that it found no sound device: each sound, buffer and music slot would report its every call.
 // Every other report passes. Called before the sound buffers of the registry are built.
@@ -20,6 +25,9 @@ void dropAudioFailuresWithoutDevice();
 class audioFailureFilter : public std::streambuf {
   public:
     explicit audioFailureFilter(std::streambuf* destination);
+
+    // As if the media library had said it: from now on its failed calls are dropped.
+    void deviceIsMissing() { deviceMissing = true; }
 
   protected:
     int overflow(int c) override;

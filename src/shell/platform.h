@@ -35,6 +35,11 @@ void reuseLargeAllocations();
 // for shows the window from y = 720, its bottom off the screen. Windows places it right already.
 void centreWindow(sf::Window& window);
 
+// Keeps the system's sound libraries quiet before the first sound device is opened: ALSA's error
+// handler and OpenAL's log would print a dozen lines at each open on a machine without a sound
+// card. OpenAL's log stays on when ALSOFT_LOGLEVEL is set already. Windows prints nothing.
+void quietSoundLibraries();
+
 // Whether a graphical display can be opened (the X server on Linux; always on Windows). The media
 // library aborts the program when its first window or texture finds none.
 bool hasDisplay();

@@ -4,6 +4,7 @@
 
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/Window.hpp>
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <pwd.h>
@@ -17,7 +18,27 @@
 #include <locale>
 #include <stdexcept>
 
+namespace {
+
+// ALSA's error handler: the game says once itself that it plays without sound.
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+} // namespace
+
 namespace platform {
+
+void quietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // OpenAL opens the same library when it tries ALSA, and keeps this handler. Left open for
+    // the whole run; without ALSA there is nothing to quieten.
+    using errorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    using setHandler = int (*)(errorHandler);
+    if (auto set = reinterpret_cast<setHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(ignoreAlsaError);
+}
 
 std::string fontFile() {
     std::string path;

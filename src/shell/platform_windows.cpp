@@ -24,6 +24,8 @@ void setProcessLocale() {}
 
 void reuseLargeAllocations() {}
 
+void quietSoundLibraries() {}
+
 bool hasDisplay() {
     return true;
 }

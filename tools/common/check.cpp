@@ -18,6 +18,15 @@ constexpr float blockSide = 32;
 constexpr float launcherCentre = 16;
 // The arrow's path is followed this many pixels at a time.
 constexpr float arrowProbeStep = 2;
+// Every exit is marked as in the first level: the glow (decoration 11, 192 pixels square) about
+// its middle and the lamp (decoration 0) hanging over it. A sign this far off still reads as the
+// exit's; further, the player sees an unmarked door.
+constexpr int glowDecor = 11;
+constexpr int lampDecor = 0;
+constexpr float glowHalf = 96;
+constexpr float glowOffCentre = 32;
+constexpr float lampBeside = 48;
+constexpr float lampAbove = 128;
 
 // A whole number or a decimal fraction, nothing after it: the loader reads only the leading
 // number of a token and would quietly drop the rest.
@@ -68,6 +77,7 @@ class checker {
     void checkIndex(const record& r, std::size_t field, std::size_t count, const char* what);
     void checkLineOfFire(const record& r);
     void checkRecord(const record& r);
+    void checkExitSign(const record& exit);
 
     std::vector<levelProblem>& problems;
     level whole; // everything read so far, built by the game's own table
@@ -197,6 +207,7 @@ void checker::checkRecord(const record& r) {
     } else if (k == "e") {
         // The exit's far edges lie one pixel further out than a wall's.
         checkInsideView(r, r.box(r.number(2) + 1, r.number(3) + 1), "the exit");
+        checkExitSign(r);
     } else if (k == "l") {
         const rectangle pivot = r.box(1, 1);
         checkInsideView(r, pivot, "the turret");
@@ -220,6 +231,28 @@ void checker::checkRecord(const record& r) {
         for (std::size_t field = 5; field + 1 < r.words.size(); ++field)
             checkIndex(r, field, whole.detectors.size(), "detector");
     }
+}
+
+void checker::checkExitSign(const record& exit) {
+    const float left = exit.number(0), top = exit.number(1);
+    const float right = left + exit.number(2), bottom = top + exit.number(3);
+    const float middleX = (left + right) / 2, middleY = (top + bottom) / 2;
+    bool glow = false, lamp = false;
+    for (const record& d : records) {
+        if ((d.key() != "d0" && d.key() != "d1") || d.words.size() < 4)
+            continue;
+        const int type = static_cast<int>(d.number(2));
+        const float x = d.number(0), y = d.number(1);
+        if (type == glowDecor)
+            glow |= std::fabs(x + glowHalf - middleX) <= glowOffCentre &&
+                    std::fabs(y + glowHalf - middleY) <= glowOffCentre;
+        else if (type == lampDecor)
+            lamp |= x >= left - lampBeside && x < right && y >= top - lampAbove && y < top;
+    }
+    if (!glow)
+        report(exit.line, "the exit has no glow (\"d0 x y 11\") about its middle");
+    if (!lamp)
+        report(exit.line, "the exit has no lamp (\"d0 x y 0\") over it");
 }
 
 void checker::finish() {
