@@ -29,6 +29,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelGhostBridge", hallTrack},
     {"lvl/Level3", hallTrack},
     {"lvl/Level4", hallTrack},
+    {"lvl/LevelRelay", hallTrack},
     {"lvl/LevelPush", hallTrack},
     {"lvl/LevelPlatform", hallTrack},
     {"lvl/LevelCrumble", hallTrack},
