@@ -1,11 +1,11 @@
 #include "ui/mainScreen.h"
 
-#include "level/parsing.h"
 #include "shell/display.h"
 #include "shell/font.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
+#include "text/textHelpers.h"
 #include "text/translation.h"
 #include "ui/dialogs.h"
 #include "ui/uiText.h"
@@ -316,8 +316,8 @@ std::wstring noticeText(const std::vector<std::string>& notices) {
 std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& languageSave,
                                       const profileScreenSetting& setting) {
     sf::RenderWindow& screen = registry().screen;
-    const sf::Texture* flagImages[flagCount] = {&registry().img_frenchFlag, &registry().img_englishFlag,
-                                                &registry().img_deutschFlag};
+    const sf::Texture* flagImages[flagCount] = {
+        &registry().img_frenchFlag, &registry().img_englishFlag, &registry().img_deutschFlag};
     sf::Sprite flags[flagCount];
     int flagX[flagCount];
     for (int i = 0; i < flagCount; ++i) {
