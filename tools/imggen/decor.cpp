@@ -76,7 +76,9 @@ canvas lampe() {
     return c;
 }
 
-// A fluted stone column with capital and base, lit from the left.
+// A fluted column of the far wall, lit from the left: in the backdrop's dim tones with a dark seam
+// instead of an ink outline, so that it stays behind the walls and its capital never reads as a
+// ledge to jump onto.
 canvas pilier() {
     const int w = 40, h = 128;
     canvas c(w, h);
@@ -89,11 +91,11 @@ canvas pilier() {
             },
             [=](vec2 p) {
                 float t = (p.y - y0) / (y1 - y0);
-                rgba col = ramp({pal::stone5, pal::stone4, pal::stone3, pal::stone2}, t);
+                rgba col = ramp({pal::stone3, pal::stone2, pal::stone1, pal::stone0}, t);
                 if (p.x - x0 < 2)
-                    col = mix(col, pal::stone6, 0.5f);
+                    col = mix(col, pal::stone3, 0.5f);
                 if (x1 - p.x < 2)
-                    col = mix(col, pal::stone1, 0.5f);
+                    col = mix(col, pal::stone0, 0.5f);
                 return col;
             });
     };
@@ -101,24 +103,23 @@ canvas pilier() {
     for (int y = 10; y < h - 10; ++y)
         for (int x = 6; x < 34; ++x) {
             float across = (x + 0.5f - 6) / 28;
-            rgba col =
-                ramp({pal::stone5, pal::stone4, pal::stone3, pal::stone2, pal::stone1}, across);
+            rgba col = ramp({pal::stone3, pal::stone2, pal::stone1, pal::stone0}, across);
             int inFlute = (x - 6) % 7;
             if (inFlute == 0)
                 col = mix(col, pal::stone0, 0.45f);
             else if (inFlute == 1)
-                col = mix(col, pal::stone6, 0.25f);
+                col = mix(col, pal::stone3, 0.25f);
             float grain = fbm(x / 3.f, y / 6.f, 3, 515);
             col = shade(col, 0.9f + 0.18f * grain);
             if (x == 6 || x == 33)
-                col = pal::ink;
+                col = pal::stone0;
             c.at(x, y) = col;
         }
     slab(0, 6, 0, 40);
     slab(5, 11, 3, 37);
     slab(h - 11, h - 5, 3, 37);
     slab(h - 6, h, 0, 40);
-    outline(c, pal::ink);
+    outline(c, pal::stone0);
     return c;
 }
 

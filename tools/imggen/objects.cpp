@@ -205,9 +205,9 @@ canvas plate(bool down) {
             if (y == top || x == 1 || x == w - 2)
                 col = pal::ink;
             else if (y == top + 1)
-                col = x == 2 ? pal::stone6 : pal::stone5; // lit top face
+                col = pal::stone6; // lit top face
             else if (x > 5 && x < w - 6 && y == top + 2)
-                col = down ? pal::glow : pal::ember; // the strip
+                col = down ? pal::glow : pal::amber; // the strip
             else
                 col = x == w - 3 ? pal::stone2 : pal::stone3;
             c.at(x, y) = col;

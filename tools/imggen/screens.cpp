@@ -612,8 +612,8 @@ canvas credit() {
     // The hero under the name, the great tree it freed with fireflies round it, and what made
     // the game, in words: names read the same in every language.
     canvas hero = scaledNearest(heroSprite(false), 2);
-    c.draw(hero, w / 2 - hero.w / 2, 96);
-    greatTreeSprite(c, {w / 2.f + 30, 334}, 150);
+    c.draw(hero, w / 2 - hero.w / 2, 88);
+    greatTreeSprite(c, {w / 2.f + 30, 336}, 156);
     fireflies(c, {30, 170, w - 30, 330}, 24, 1301, pal::gold);
     centred("Pictures, sounds, music:", 346, 2, pal::stone5);
     centred("our own generators", 366, 2, pal::gold);
