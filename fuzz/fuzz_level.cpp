@@ -1,5 +1,6 @@
-// A level file through the real loader, then a few frames of step and draw with keys held.
-// Run from a game folder under a display: the walls and sprites need their textures.
+// A level file through the real loader, then a few frames of step with keys held, text boxes
+// turning their pages. Without a display it draws nothing; run with LUMENHALL_FUZZ_DRAW set, from
+// a game folder under a display, every frame is drawn too.
 #include "fuzz_support.h"
 #include "level/level.h"
 #include "level/parsing.h"
@@ -9,6 +10,7 @@
 #include "shell/ressources.h"
 
 #include <sanitizer/lsan_interface.h>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -34,6 +36,7 @@ class clickingPlayer : public input::source {
 };
 
 clickingPlayer player;
+bool drawing = false;
 
 // Bits of `keys`: Right, Left, Up, Space (pressed in the second frame only).
 void play(const std::string& path, int keys) {
@@ -50,7 +53,9 @@ void play(const std::string& path, int keys) {
         if ((keys & 8) && f == 1)
             player.held.insert(sf::Keyboard::Space);
         lvl.step();
-        lvl.draw();
+        if (drawing)
+            lvl.draw();
+        openTextpopups(lvl, nullptr);
     }
 }
 
@@ -62,10 +67,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The graphics driver compiles its shaders on first use and keeps them where the leak checker
     // does not look: every shipped level is played once before fuzzing, with leak tracking off.
     __lsan_disable();
-    initRessource();
-    // A small window: the same drawing calls at a fraction of the pixels.
-    registry().screen.create(sf::VideoMode(80, 60), "Lumenhall", sf::Style::None);
-    display::usePictureView();
+    drawing = std::getenv("LUMENHALL_FUZZ_DRAW") != nullptr;
+    if (drawing) {
+        initRessource();
+        // A small window: the same drawing calls at a fraction of the pixels.
+        registry().screen.create(sf::VideoMode(80, 60), "Lumenhall", sf::Style::None);
+        display::usePictureView();
+    }
     for (const std::string& path : levelListLoader())
         play(path, 1 | 4 | 8);
     __lsan_enable();
@@ -75,6 +83,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The last byte picks the keys, so that runs, jumps and switches all get explored.
     play(writeInput("level", data, size), size > 0 ? data[size - 1] : 0);
-    registry().screen.setView(registry().screen.getDefaultView());
+    if (drawing)
+        registry().screen.setView(registry().screen.getDefaultView());
     return 0;
 }

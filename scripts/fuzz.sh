@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan, UBSan) in build-fuzz/ and runs each for the given
-# number of seconds (default 20), one after the other, from a game folder of their own under
-# Xvfb. Fails on any crash, hang, leak or sanitizer report; the input that did it is left in
-# build-fuzz/findings/.
-# Usage: scripts/fuzz.sh [seconds] [target...]   (targets: level lang save levellist text)
+# number of seconds (default 20), one after the other, from a game folder of their own. The
+# readers and the level's rules run without any display; `leveldraw` is the level target again,
+# drawing every frame under Xvfb. Fails on any crash, hang, leak or sanitizer report; the input
+# that did it is left in build-fuzz/findings/.
+# Usage: scripts/fuzz.sh [seconds] [target...]
+#   (targets: level leveldraw lang save levellist text)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(level lang save levellist text)
+[ ${#targets[@]} -eq 0 ] && targets=(level leveldraw lang save levellist text)
 export ALSOFT_DRIVERS=null
 # The targets write each input to a file: in memory when it can, which is many times faster.
 shm=/dev/shm
@@ -34,7 +36,7 @@ mkdir -p build-fuzz/findings
 # Seeds: the hand-made files, and the game's own data for the targets that read it.
 seeds() {
   case $1 in
-    level) echo "$root/fuzz/corpus/level $root/data/lvl" ;;
+    level | leveldraw) echo "$root/fuzz/corpus/level $root/data/lvl" ;;
     lang) echo "$root/fuzz/corpus/lang $root/data/lang" ;;
     *) echo "$root/fuzz/corpus/$1" ;;
   esac
@@ -46,9 +48,15 @@ for t in "${targets[@]}"; do
   log=$root/build-fuzz/fuzz_$t.log
   # Graphics drivers keep a few allocations until exit; their leaks are not the game's.
   status=0
+  binary=fuzz_$t
+  display=(env -u DISPLAY)
+  if [ "$t" = leveldraw ]; then
+    binary=fuzz_level
+    display=(env LUMENHALL_FUZZ_DRAW=1 xvfb-run -a)
+  fi
   (cd build-fuzz/game && LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    xvfb-run -a "$root/build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 \
+    "${display[@]}" "$root/build-fuzz/fuzz/$binary" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
     -artifact_prefix="$root/build-fuzz/findings/$t-" "$root/$work" $(seeds "$t")) >"$log" 2>&1 ||
     status=$?

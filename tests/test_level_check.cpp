@@ -140,6 +140,33 @@ TEST(LevelCheck, ReportsFilesTheGameRefusesAndEscapesControlBytes) {
     EXPECT_EQ(escapeControls("Écran\t1"), "Écran\\x091");
 }
 
+// A pack is checked whole: the list, each level, each recorded run to its exit. Every kind of
+// damage is named with its file; the good levels raise nothing.
+TEST(LevelCheck, PackFolderReportsEachDamageWithItsFile) {
+    scratchDir pack;
+    const std::string room = "v 0 0 640 480\nb 0 448 640 32\nh 100 418\ne 300 400 60 48\n"
+                             "d0 234 328 11\nd0 310 300 0\n";
+    pack.write("Good", room);
+    pack.write("Broken", room + "b 10 10\n");
+    pack.write("Stuck", room);
+    pack.write("runs/Good.txt", "40 Right\n");
+    pack.write("runs/Stuck.txt", "5 -\n");
+    pack.write("runs/Broken.txt", "ten Right\n");
+    pack.write("LevelList", "Good\nBroken\n\n../Outside\nStuck\nMissing\n");
+    ASSERT_TRUE(isPack(pack.path().string()));
+    std::vector<std::string> lines;
+    for (const packProblem& p : checkPack(pack.path().string()))
+        lines.push_back(describe(
+            std::filesystem::path(p.file).lexically_relative(pack.path()).string(), p.problem));
+    ASSERT_EQ(lines.size(), 5u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0].rfind("Broken:7: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("runs/Broken.txt:1: ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "LevelList:4: \"../Outside\" is no level of this folder");
+    EXPECT_EQ(lines[3].rfind("runs/Stuck.txt: the run does not reach the exit", 0), 0u) << lines[3];
+    EXPECT_EQ(lines[4].rfind("Missing: ", 0), 0u) << lines[4];
+    EXPECT_FALSE(isPack((pack.path() / "Good").string()));
+}
+
 TEST(ShippedLevels, EveryLevelPassesTheCheck) {
     const std::vector<std::string> levels = levelListLoader();
     ASSERT_FALSE(levels.empty());

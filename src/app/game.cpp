@@ -10,7 +10,7 @@
 #include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
-#include "shell/pause.h"
+#include "app/pause.h"
 #include "shell/platform.h"
 #include "shell/ressources.h"
 #include "shell/window.h"

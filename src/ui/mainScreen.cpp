@@ -1,11 +1,11 @@
 #include "ui/mainScreen.h"
 
-#include "level/parsing.h"
 #include "shell/display.h"
 #include "shell/font.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
 #include "shell/ressources.h"
+#include "text/textHelpers.h"
 #include "text/translation.h"
 #include "ui/dialogs.h"
 #include "ui/uiText.h"

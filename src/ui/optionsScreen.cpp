@@ -5,7 +5,7 @@
 #include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
-#include "shell/pause.h"
+#include "app/pause.h"
 #include "shell/ressources.h"
 #include "text/translation.h"
 #include "ui/mainScreen.h"

@@ -1,11 +1,15 @@
 #include "common/check.h"
 
+#include "common/levelPlay.h"
+#include "common/run.h"
 #include "level/level.h"
 #include "level/loader.h"
 #include "level/parsing.h"
+#include "save/safeFile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -312,4 +316,64 @@ std::string describe(const std::string& path, const levelProblem& problem) {
     if (problem.line == 0)
         return escapeControls(path + ": " + problem.message);
     return escapeControls(path + ":" + std::to_string(problem.line) + ": " + problem.message);
+}
+
+bool isPack(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error) &&
+           std::filesystem::exists(std::filesystem::path(path) / "LevelList", error);
+}
+
+std::vector<packProblem> checkPack(const std::string& folder) {
+    std::vector<packProblem> found;
+    const std::filesystem::path root(folder);
+    const std::string listPath = (root / "LevelList").string();
+    const safeFile::content list = safeFile::readRegular(listPath, levelListLimit);
+    if (!list.ok()) {
+        found.push_back({listPath, {0, list.reason}});
+        return found;
+    }
+    std::istringstream lines(list.bytes);
+    std::string name;
+    for (int line = 1; std::getline(lines, name); ++line) {
+        if (!name.empty() && name.back() == '\r')
+            name.pop_back();
+        if (name.empty())
+            continue;
+        // The pack's own folder only: a name never climbs out of it or names another place.
+        if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") {
+            found.push_back({listPath, {line, "\"" + name + "\" is no level of this folder"}});
+            continue;
+        }
+        const std::string level = (root / name).string();
+        for (const levelProblem& p : checkLevelFile(level))
+            found.push_back({level, p});
+        const std::string runPath = (root / "runs" / (name + ".txt")).string();
+        std::error_code error;
+        if (!std::filesystem::exists(runPath, error))
+            continue; // a run is optional
+        std::string refused;
+        const std::vector<input::scriptedFrame> run = run::read(runPath, refused);
+        if (!refused.empty()) {
+            // The reader says "path:line: reason"; the line goes where a level's would.
+            levelProblem p{0, refused};
+            if (refused.rfind(runPath + ":", 0) == 0) {
+                std::istringstream rest(refused.substr(runPath.size() + 1));
+                std::string reason;
+                if (rest >> p.line && std::getline(rest, reason) && reason.rfind(": ", 0) == 0)
+                    p.message = reason.substr(2);
+                else
+                    p = {0, refused.substr(runPath.size() + 1)};
+            }
+            found.push_back({runPath, p});
+            continue;
+        }
+        std::string heroes;
+        const playOutcome outcome = replayHeadless(level, run, heroes);
+        if (!outcome.completed)
+            found.push_back(
+                {runPath,
+                 {0, "the run does not reach the exit: " + outcomeLine(name, outcome, heroes)}});
+    }
+    return found;
 }

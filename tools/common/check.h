@@ -15,6 +15,19 @@ struct levelProblem {
 // launchers inside walls, arrows that would fly out of the level.
 std::vector<levelProblem> checkLevelFile(const std::string& path);
 
+// One problem of a level pack, with the file of the pack it is about.
+struct packProblem {
+    std::string file; // a path inside the pack folder
+    levelProblem problem;
+};
+
+// Checks a pack folder: its `LevelList` (one level name per line, each a file of the folder
+// itself), every level it names, and each level's recorded run `runs/<name>.txt` when there is
+// one, replayed without a window to its exit.
+std::vector<packProblem> checkPack(const std::string& folder);
+// Whether `path` is a pack folder: a folder holding a LevelList.
+bool isPack(const std::string& path);
+
 // "path:line: message", or "path: message" for the whole file, control bytes written as \xHH.
 std::string describe(const std::string& path, const levelProblem& problem);
 

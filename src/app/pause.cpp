@@ -1,4 +1,4 @@
-#include "shell/pause.h"
+#include "app/pause.h"
 
 #include "level/level.h"
 #include "shell/display.h"
