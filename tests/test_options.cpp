@@ -110,8 +110,9 @@ TEST(Options, BindingRefusesKeysUsedElsewhereOrWithoutAName) {
     for (int k = K::A; k < K::KeyCount; ++k) {
         const auto key = static_cast<K::Key>(k);
         const std::string name = options::keyName(key);
-        if (!name.empty())
+        if (!name.empty()) {
             EXPECT_EQ(options::keyNamed(name), key) << name;
+        }
     }
 }
 

@@ -1,11 +1,11 @@
 #include "ui/optionsScreen.h"
 
+#include "app/pause.h"
 #include "save/sauvegarde.h"
 #include "shell/display.h"
 #include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
-#include "app/pause.h"
 #include "shell/ressources.h"
 #include "text/translation.h"
 #include "ui/mainScreen.h"

@@ -1,11 +1,11 @@
 #include "ui/pauseMenu.h"
 
+#include "app/pause.h"
 #include "level/level.h"
 #include "shell/display.h"
 #include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
-#include "app/pause.h"
 #include "shell/ressources.h"
 #include "text/translation.h"
 #include "ui/uiText.h"
