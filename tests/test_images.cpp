@@ -67,7 +67,7 @@ std::pair<double, double> innerGaps(const sf::Image& image, bool rows) {
 }
 
 TEST(Images, EveryRegistryPathIsDrawnAndLoads) {
-    ASSERT_EQ(imageTable().size(), 74u);
+    ASSERT_EQ(imageTable().size(), 78u);
     for (const imageEntry& entry : imageTable()) {
         ASSERT_TRUE(fs::exists(gameDir / entry.path)) << entry.path;
         sf::Image image = load(entry.path);
@@ -123,6 +123,10 @@ TEST(Images, SizesTheDrawingCodeReliesOn) {
         {"img/img_pipe.png", 38, 96},
         {"img/img_pincette.png", 34, 312},
         {"img/decors/endBack2.png", 640, 480},
+        {"img/img_crate.png", 32, 32},
+        {"img/img_fallingBlock.png", 32, 32},
+        {"img/img_plate.png", 32, 8},
+        {"img/img_plateDown.png", 32, 8},
     };
     for (const auto& s : sizes) {
         sf::Image image = load(s.path);
@@ -264,6 +268,10 @@ TEST(Images, SceneryHasHardEdgesFewColoursAndInkOutlines) {
         {"img/decors/arbreDecors6Front.png", 2, false},
         {"img/decors/arbreDecorsBossFront.png", 2, false},
         {"img/decors/endFront.png", 2, false},
+        {"img/img_crate.png", 1, true},
+        {"img/img_fallingBlock.png", 2, true},
+        {"img/img_plate.png", 2, false},
+        {"img/img_plateDown.png", 2, false},
     };
     for (const auto& picture : pictures) {
         sf::Image image = load(picture.path);

@@ -50,6 +50,7 @@ void level::draw(sf::RenderTarget& target) const {
     drawCamera(target);
     drawBackground(target);
     drawBackDecors(target);
+    drawUpdrafts(target);
     drawFinalBackdrops(target);
     drawLaserTurrets(target);
     drawBlocks(target);
@@ -57,6 +58,7 @@ void level::draw(sf::RenderTarget& target) const {
     drawMovers(target);
     drawPics(target);
     drawScenery(target);
+    drawPlates(target);
     drawBoutons(target);
     drawHeroes(target);
     drawCreaturesAndArrows(target);

@@ -180,6 +180,8 @@ class level {
     void drawBackground(sf::RenderTarget& target) const;
     void drawUncoveredBackground(sf::RenderTarget& target, const sf::Sprite& tiles) const;
     void drawBackDecors(sf::RenderTarget& target) const;
+    void drawUpdrafts(sf::RenderTarget& target) const;
+    void drawPlates(sf::RenderTarget& target) const;
     void drawFinalBackdrops(sf::RenderTarget& target) const;
     void drawLaserTurrets(sf::RenderTarget& target) const;
     void drawBlocks(sf::RenderTarget& target) const;

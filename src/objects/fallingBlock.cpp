@@ -12,7 +12,7 @@ constexpr int lastShakingFrame = 15;
 
 fallingBlock::fallingBlock(float px, float py)
     : rect(px, px + extent, py + extent, py), x(px), y(py) {
-    useImage(sprite, &ressources::img_block2);
+    useImage(sprite, &ressources::img_fallingBlock);
     sprite.setPosition(px, py);
 }
 

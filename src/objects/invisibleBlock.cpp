@@ -3,7 +3,17 @@
 #include "objects/hero.h"
 #include "shell/ressources.h"
 
+#include <SFML/Graphics/Vertex.hpp>
+
 #include <cmath>
+#include <vector>
+
+namespace {
+// The rim shows within about a jump and a half of the wall.
+constexpr float cueReach = 200;
+constexpr int dash = 2; // pixels on, then off, round the rim
+const sf::Color cueColour(164, 171, 200, 110);
+} // namespace
 
 invisibleBlock::invisibleBlock(int x, int y, int width, int height)
     : rect(x, x + width - 1, y + height - 1, y) {
@@ -23,10 +33,45 @@ int invisibleBlock::opacityAt(float distance) {
     return static_cast<int>(a);
 }
 
-void invisibleBlock::draw(sf::RenderTarget& target, const hero& h) const {
+bool invisibleBlock::cueAt(float distance) {
+    return distance < cueReach;
+}
+
+float invisibleBlock::distanceTo(const hero& h) const {
     const float dx = (h.rect.x1 + h.rect.x2) * 0.5f - (rect.x1 + rect.x2) * 0.5f;
     const float dy = (h.rect.y1 + h.rect.y2) * 0.5f - (rect.y1 + rect.y2) * 0.5f;
-    const int opacity = opacityAt(std::sqrt(dx * dx + dy * dy));
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void invisibleBlock::drawCue(sf::RenderTarget& target) const {
+    static std::vector<sf::Vertex> quads; // reused from call to call
+    quads.clear();
+    const float left = std::floor(rect.x1), top = std::floor(rect.y1);
+    const float right = std::floor(rect.x2) + 1, bottom = std::floor(rect.y2) + 1;
+    auto dot = [&](float x, float y) {
+        const sf::Vertex a({x, y}, cueColour), b({x + 1, y}, cueColour), c({x, y + 1}, cueColour),
+            d({x + 1, y + 1}, cueColour);
+        quads.insert(quads.end(), {a, b, c, c, b, d});
+    };
+    // Dashes along the top and bottom, then down the sides, every other pair of pixels.
+    for (float x = left; x < right; ++x)
+        if (static_cast<int>(x - left) / dash % 2 == 0) {
+            dot(x, top);
+            dot(x, bottom - 1);
+        }
+    for (float y = top + 1; y < bottom - 1; ++y)
+        if (static_cast<int>(y - top) / dash % 2 == 0) {
+            dot(left, y);
+            dot(right - 1, y);
+        }
+    target.draw(quads.data(), quads.size(), sf::Triangles);
+}
+
+void invisibleBlock::draw(sf::RenderTarget& target, const hero& h) const {
+    const float distance = distanceTo(h);
+    if (cueAt(distance))
+        drawCue(target);
+    const int opacity = opacityAt(distance);
     if (opacity <= 0)
         return;
     sf::Sprite s = sprite;

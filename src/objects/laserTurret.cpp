@@ -13,6 +13,8 @@ constexpr double radiansPerDegree = 0.0174532925;
 constexpr float pivotX = 10; // the pivot in the turret's image
 constexpr float pivotY = 3;
 constexpr float armThickness = 3;
+const sf::Color armRim(14, 12, 22);
+const sf::Color armSteel(84, 90, 120);
 } // namespace
 
 laserTurret::laserTurret(int px, int py, int a, int ax, int ay, int m, int s)
@@ -26,8 +28,9 @@ laserTurret::laserTurret(int px, int py, int a, int ax, int ay, int m, int s)
 }
 
 void laserTurret::draw(sf::RenderTarget& target) const {
-    drawLine(target, sf::Vector2f(x, y), sf::Vector2f(anchorX, anchorY), armThickness,
-             sf::Color::Black);
+    // A steel arm in an ink rim, so that it shows on the dark hall as well as on light walls.
+    drawLine(target, sf::Vector2f(x, y), sf::Vector2f(anchorX, anchorY), armThickness + 2, armRim);
+    drawLine(target, sf::Vector2f(x, y), sf::Vector2f(anchorX, anchorY), armThickness, armSteel);
     // The step turns the turret on after tracing its beam: it is shown where it fired from.
     sf::Sprite s = sprite;
     setCounterClockwiseRotation(s, static_cast<float>(beamAngle));

@@ -7,7 +7,7 @@ constexpr float extent = 31; // inclusive bounds of the 32 x 32 block
 } // namespace
 
 movableBlock::movableBlock(int px, int py) : rect(px, px + extent, py + extent, py), x(px), y(py) {
-    useImage(sprite, &ressources::img_block2);
+    useImage(sprite, &ressources::img_crate);
     sprite.setPosition(x, y);
 }
 

@@ -106,7 +106,11 @@ std::vector<imageEntry> ressources::imageTable() {
         {&img_decorSupport, "img/img_decorSupport.png", smoothing::off},
         {&img_pipe, "img/img_pipe.png", smoothing::off},
         {&img_decorNoisette, "img/img_decorNoisette.png", smoothing::unchanged},
-        {&img_tuyau, "img/img_tuyau.png", smoothing::unchanged}};
+        {&img_tuyau, "img/img_tuyau.png", smoothing::unchanged},
+        {&img_crate, "img/img_crate.png", smoothing::off},
+        {&img_fallingBlock, "img/img_fallingBlock.png", smoothing::off},
+        {&img_plate, "img/img_plate.png", smoothing::off},
+        {&img_plateDown, "img/img_plateDown.png", smoothing::off}};
 }
 
 std::vector<soundEntry> ressources::soundTable() {

@@ -125,6 +125,10 @@ class ressources {
     sf::Texture img_pipe;
     sf::Texture img_decorNoisette;
     sf::Texture img_tuyau;
+    sf::Texture img_crate;
+    sf::Texture img_fallingBlock;
+    sf::Texture img_plate;
+    sf::Texture img_plateDown;
 
     // CPU copy of the fir, whose pixels the tree burst reads.
     sf::Image img_sapin_pixels;

@@ -11,11 +11,6 @@ rgba bronze(float t) {
     return ramp({pal::bark1, pal::ember, pal::amber, pal::gold, pal::glow}, t);
 }
 
-// A cylinder lit from the left: shade across its width.
-rgba steelAt(float x, float x0, float x1) {
-    return metalAcross((x - x0) / (x1 - x0));
-}
-
 // A hanging lantern: chain, bronze cap, a warm glowing pane and a halo.
 canvas lampe() {
     const int w = 48, h = 80;
@@ -81,7 +76,9 @@ canvas lampe() {
     return c;
 }
 
-// A fluted stone column with capital and base, lit from the left.
+// A fluted column of the far wall, lit from the left: in the backdrop's dim tones with a dark seam
+// instead of an ink outline, so that it stays behind the walls and its capital never reads as a
+// ledge to jump onto.
 canvas pilier() {
     const int w = 40, h = 128;
     canvas c(w, h);
@@ -94,11 +91,11 @@ canvas pilier() {
             },
             [=](vec2 p) {
                 float t = (p.y - y0) / (y1 - y0);
-                rgba col = ramp({pal::stone5, pal::stone4, pal::stone3, pal::stone2}, t);
+                rgba col = ramp({pal::stone3, pal::stone2, pal::stone1, pal::stone0}, t);
                 if (p.x - x0 < 2)
-                    col = mix(col, pal::stone6, 0.5f);
+                    col = mix(col, pal::stone3, 0.5f);
                 if (x1 - p.x < 2)
-                    col = mix(col, pal::stone1, 0.5f);
+                    col = mix(col, pal::stone0, 0.5f);
                 return col;
             });
     };
@@ -106,59 +103,59 @@ canvas pilier() {
     for (int y = 10; y < h - 10; ++y)
         for (int x = 6; x < 34; ++x) {
             float across = (x + 0.5f - 6) / 28;
-            rgba col =
-                ramp({pal::stone5, pal::stone4, pal::stone3, pal::stone2, pal::stone1}, across);
+            rgba col = ramp({pal::stone3, pal::stone2, pal::stone1, pal::stone0}, across);
             int inFlute = (x - 6) % 7;
             if (inFlute == 0)
                 col = mix(col, pal::stone0, 0.45f);
             else if (inFlute == 1)
-                col = mix(col, pal::stone6, 0.25f);
+                col = mix(col, pal::stone3, 0.25f);
             float grain = fbm(x / 3.f, y / 6.f, 3, 515);
             col = shade(col, 0.9f + 0.18f * grain);
             if (x == 6 || x == 33)
-                col = pal::ink;
+                col = pal::stone0;
             c.at(x, y) = col;
         }
     slab(0, 6, 0, 40);
     slab(5, 11, 3, 37);
     slab(h - 11, h - 5, 3, 37);
     slab(h - 6, h, 0, 40);
-    outline(c, pal::ink);
+    outline(c, pal::stone0);
     return c;
 }
 
-// A stone ledge with a bronze trim and a strip of warm light along its face.
+// A niche in the far wall behind old glass: dim stone round a dark recess, its inner lower and
+// right sides catching the light, a glare across the pane. Nothing about it reads as a ledge to
+// stand on: no lit top, and it sinks into the wall rather than standing out of it.
 canvas plateforme(int w) {
     const int h = 32;
     canvas c(w, h);
-    stoneSlab(c, {0, 0, w, h}, 3, 600 + w);
-    fill(
-        c,
-        [=](vec2 p) {
-            return sdBox(p, {w / 2.f, 4}, {w / 2.f - 1, 3}, 1);
-        },
-        [=](vec2 p) { return bronze(0.95f - 0.5f * (p.y - 1) / 6); });
-    fill(
-        c,
-        [=](vec2 p) {
-            return sdBox(p, {w / 2.f, 19}, {w / 2.f - 8, 1.5f}, 1.5f);
-        },
-        [=](vec2 p) {
-            float pulse = 0.75f + 0.25f * std::sin(p.x * 0.4f);
-            return mix(pal::gold, pal::cream, pulse);
-        });
-    canvas glowLine(w, h);
-    for (int x = 6; x < w - 6; ++x)
-        for (int y = 14; y < 25; ++y)
-            glowLine.put(x, y, pal::gold, 0.25f * (1 - std::fabs(y + 0.5f - 19) / 5.5f));
-    c.draw(glowLine, 0, 0);
-    for (float x : {5.f, w - 5.f})
-        fill(
-            c,
-            [=](vec2 p) {
-                return sdCircle(p, {x, 26}, 1.6f);
-            },
-            pal::stone5);
+    const float r = 8; // round upper corners
+    auto inside = [=](vec2 p, float inset) {
+        return sdBox(p, {w / 2.f, h / 2.f + r / 2}, {w / 2.f - inset, h / 2.f + r / 2 - inset}, r);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            vec2 p{x + 0.5f, y + 0.5f};
+            float d = inside(p, 0);
+            if (d > 0)
+                continue;
+            rgba col;
+            if (d > -1)
+                col = pal::stone0; // a dark seam, not an ink outline: it stays behind
+            else if (d > -3)
+                col = pal::stone1; // the frame
+            else {
+                // The recess: its lower and right inner walls face the light.
+                float depthLeft = x - 3.f, depthTop = y - 3.f;
+                bool lit = (w - 4 - x) < 2 || (h - 1 - y) < 2;
+                col = lit ? pal::stone2 : (depthLeft < 2 || depthTop < 2) ? pal::ink : pal::stone0;
+                float diag = float(x + y);
+                int band = int(diag) % 24;
+                if ((band == 10 || band == 11 || band == 14) && ((x + y) / 2) % 2 == 0)
+                    col = mix(col, pal::stone3, 0.6f); // glare on the glass
+            }
+            c.at(x, y) = col;
+        }
     return c;
 }
 
@@ -235,43 +232,22 @@ canvas decorSupport() {
     return c;
 }
 
-// A steel pipe hanging from a bronze flange at its top; its body starts 3 pixels in.
+// The sign of an updraft where a level marks one: no pipe, no walls, only faint chevrons of air
+// pointing up the shaft; the moving streaks are drawn over them by the game. Repeats every 96
+// pixels down a shaft.
 canvas pipe() {
     const int w = 38, h = 96;
     canvas c(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 3; x < 35; ++x) {
-            rgba col = steelAt(x + 0.5f, 3, 35);
-            if (x == 3 || x == 34)
-                col = pal::ink;
-            c.at(x, y) = col;
-        }
-    auto ring = [&](float y0, float y1, float x0, float x1) {
-        fill(
-            c,
-            [=](vec2 p) {
-                return sdBox(p, {(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0) / 2, (y1 - y0) / 2}, 1);
-            },
-            [=](vec2 p) {
-                float t = (p.x - x0) / (x1 - x0);
-                rgba col = bronze(0.95f - 0.75f * t);
-                if (p.y - y0 < 1.2f || y1 - p.y < 1.2f || p.x - x0 < 1.2f || x1 - p.x < 1.2f)
-                    col = pal::ink;
-                return col;
-            });
-    };
-    ring(0, 7, 0, 38);
-    ring(34, 40, 1, 37);
-    ring(64, 70, 1, 37);
-    ring(88, 96, 0, 38);
-    for (float x : {6.f, 32.f})
-        for (float y : {3.5f, 92.f})
-            fill(
-                c,
-                [=](vec2 p) {
-                    return sdCircle(p, {x, y}, 1.3f);
-                },
-                pal::stone5);
+    for (int k = 0; k < 4; ++k) {
+        const int tipY = 6 + 24 * k;
+        for (int i = 0; i <= 8; ++i)
+            for (int t = 0; t < 2; ++t) {
+                int y = tipY + i + t;
+                for (int x : {19 - i, 18 + i})
+                    if (y < h && i % 3 != 2)
+                        c.at(x, y) = withAlpha(i < 3 ? pal::ice : pal::cyan, 0.4f);
+            }
+    }
     return c;
 }
 

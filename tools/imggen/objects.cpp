@@ -79,6 +79,150 @@ canvas block4() {
     return c;
 }
 
+// The pushable block: a wooden crate, warm against the cool stone of the walls, with a lit frame,
+// a diagonal brace, bronze corners and a grip cut into each side, so that it reads as something
+// a hero can shove before it ever moves.
+canvas crate() {
+    canvas c(tile, tile);
+    for (int y = 0; y < tile; ++y)
+        for (int x = 0; x < tile; ++x) {
+            int edge = std::min(std::min(x, y), std::min(tile - 1 - x, tile - 1 - y));
+            rgba col;
+            if (edge == 0) {
+                col = pal::ink;
+            } else if (edge <= 4) {
+                // The frame: lit on its upper and left sides.
+                bool litSide = (x <= 4 && x <= y) || (y <= 4 && y < x && x < tile - 1 - y);
+                bool shadedSide = !litSide && (x >= tile - 5 || y >= tile - 5);
+                col = litSide ? pal::bark4 : shadedSide ? pal::bark2 : pal::bark3;
+                if (edge == 4)
+                    col = pal::bark0; // the frame's inner lip
+            } else {
+                // Vertical boards with dark seams.
+                int board = (x - 5) % 7;
+                col = board == 0 ? pal::bark0 : (x / 7) % 2 ? pal::bark2 : pal::bark3;
+                if (board == 1)
+                    col = mix(col, pal::bark4, 0.5f);
+            }
+            c.at(x, y) = col;
+        }
+    // The brace from the lower left to the upper right, lit along its upper edge.
+    for (int y = 5; y < tile - 5; ++y)
+        for (int x = 5; x < tile - 5; ++x) {
+            float d = float(x + y) - (tile - 1);
+            if (std::fabs(d) <= 2.5f)
+                c.at(x, y) = std::fabs(d) > 1.9f ? pal::bark0 : d < 0 ? pal::bark4 : pal::bark3;
+        }
+    // Bronze corner plates with a rivet.
+    for (int cy : {1, tile - 5})
+        for (int cx : {1, tile - 5})
+            for (int y = cy; y < cy + 4; ++y)
+                for (int x = cx; x < cx + 4; ++x) {
+                    bool lit = x - cx + y - cy < 3;
+                    c.at(x, y) = lit ? pal::gold : pal::amber;
+                    if (x - cx == 1 && y - cy == 1)
+                        c.at(x, y) = pal::cream;
+                }
+    // A grip on each side: a dark slot with a lit lower lip.
+    for (int y = 13; y <= 18; ++y)
+        for (int x : {1, 2, tile - 3, tile - 2}) {
+            c.at(x, y) = (y == 18) ? pal::bark4 : pal::ink;
+        }
+    return c;
+}
+
+// The falling block: one slab of pale stone, not bricks, split by deep cracks and chipped at its
+// corners, with crumbs breaking from its underside: it looks ready to let go.
+canvas fallingBlock() {
+    canvas c(tile, tile);
+    for (int y = 0; y < tile; ++y)
+        for (int x = 0; x < tile; ++x) {
+            int edge = std::min(std::min(x, y), std::min(tile - 1 - x, tile - 1 - y));
+            float grain = fbm(x / 4.f, y / 4.f, 3, 4242, 0);
+            rgba col = grain > 0.55f ? pal::stone5 : pal::stone4;
+            if (edge <= 2) {
+                bool litSide = x <= 2 || y <= 2;
+                col = litSide && x < tile - 3 && y < tile - 3 ? pal::stone6 : pal::stone3;
+            }
+            if (edge == 0)
+                col = pal::ink;
+            c.at(x, y) = col;
+        }
+    // Chipped corners.
+    const int chip[4][2] = {{0, 0}, {tile - 1, 0}, {0, tile - 1}, {tile - 1, tile - 1}};
+    for (const auto& k : chip)
+        for (int d = 0; d < 4; ++d)
+            for (int e = 0; d + e < 4; ++e) {
+                int x = k[0] == 0 ? d : tile - 1 - d, y = k[1] == 0 ? e : tile - 1 - e;
+                c.at(x, y) = d + e == 3 ? pal::ink : pal::clear;
+            }
+    // The cracks: a main one from the top edge down through the middle, branching to the sides,
+    // each with a lit lip on its upper-left side.
+    const std::vector<std::vector<vec2>> cracks = {
+        {{13, 0}, {15, 7}, {12, 12}, {17, 18}, {15, 24}, {18, 32}},
+        {{12, 12}, {6, 15}, {0, 14}},
+        {{17, 18}, {24, 16}, {28, 20}, {32, 19}},
+        {{15, 7}, {21, 5}, {24, 0}},
+    };
+    canvas lines(tile, tile);
+    for (const auto& crack : cracks)
+        for (size_t i = 0; i + 1 < crack.size(); ++i) {
+            vec2 a = crack[i], b = crack[i + 1];
+            solid(
+                lines, {0, 0, tile, tile},
+                [=](vec2 p) {
+                    return sdSegment(p, a - vec2{1, 1}, b - vec2{1, 1}, 0.6f);
+                },
+                [](vec2) { return pal::stone6; });
+        }
+    for (const auto& crack : cracks)
+        for (size_t i = 0; i + 1 < crack.size(); ++i) {
+            vec2 a = crack[i], b = crack[i + 1];
+            solid(
+                lines, {0, 0, tile, tile}, [=](vec2 p) { return sdSegment(p, a, b, 0.8f); },
+                [](vec2) { return pal::ink; });
+        }
+    for (int y = 1; y < tile - 1; ++y)
+        for (int x = 1; x < tile - 1; ++x)
+            if (lines.at(x, y).a > 0 && c.at(x, y).a > 0)
+                c.at(x, y) = lines.at(x, y);
+    return c;
+}
+
+// A pressure plate in its slot: raised, the plate stands 4 pixels above the floor line (y = 4);
+// the slot is cut into the floor below it. Pressed, the plate sinks into the slot and its strip
+// lights.
+canvas plate(bool down) {
+    const int w = 32, h = 8;
+    canvas c(w, h);
+    for (int y = 4; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            c.at(x, y) = y == h - 1 ? pal::stone4 : (x == 0 || x == w - 1) ? pal::ink : pal::black;
+    const int top = down ? 3 : 0; // the plate's ink rim; its face is the three rows below
+    for (int y = top; y < top + 4; ++y)
+        for (int x = 1; x < w - 1; ++x) {
+            rgba col;
+            if (y == top || x == 1 || x == w - 2)
+                col = pal::ink;
+            else if (y == top + 1)
+                col = pal::stone6; // lit top face
+            else if (x > 5 && x < w - 6 && y == top + 2)
+                col = down ? pal::glow : pal::amber; // the strip
+            else
+                col = x == w - 3 ? pal::stone2 : pal::stone3;
+            c.at(x, y) = col;
+        }
+    return c;
+}
+
+canvas plateUp() {
+    return plate(false);
+}
+
+canvas plateDown() {
+    return plate(true);
+}
+
 // The parallax backdrop: the hall's far wall of large dim blocks, flat tones and one-pixel
 // joints like the walls but smaller and darker, so that it stays behind them.
 canvas background() {
@@ -129,16 +273,16 @@ canvas glass() {
     return c;
 }
 
-// The gun: a round pivot at (10, 3) in a squat housing, a short thick barrel along +x and a red
-// lens in the muzzle.
+// The gun: a round pivot at (10, 3) in a squat bronze housing, warm against the cool stone, a
+// bright steel barrel along +x and a red lens in the muzzle, so its aim reads at a glance.
 canvas turret() {
     static const std::vector<std::string> grid = {
         ".kkkkkkkkkkkkk..........", //
-        "k66555k555k444kkkkkk.kkk", //
-        "k5444k5ooo4k43555554kk5k", //
-        "k4333k5oRo3k3333333333Rr", //
-        "k3222k4ooo3k22222222kk2k", //
-        "k22222k333k222kkkkkk.kkk", //
+        "kgggggkgggkgaakkkkkkkkkk", //
+        "kgaaakg666akae6666666kRk", //
+        "kaeeekg6k6ekee5555555kRR", //
+        "keeeeka666ekee3333333kRk", //
+        "keeeeeka2akeeekkkkkkkkkk", //
         ".kkkkkkkkkkkkk..........", //
     };
     return fromGrid(grid, {{'k', pal::ink},
@@ -147,8 +291,9 @@ canvas turret() {
                            {'4', pal::stone4},
                            {'5', pal::stone5},
                            {'6', pal::stone6},
-                           {'o', pal::amber},
-                           {'r', pal::red},
+                           {'g', pal::gold},
+                           {'a', pal::amber},
+                           {'e', pal::ember},
                            {'R', pal::rose}});
 }
 
@@ -377,5 +522,9 @@ std::vector<artwork> objectArt() {
         {"img/img_arrowLauncher.png", arrowLauncher},
         {"img/img_pic.png", pic},
         {"img/img_pincette.png", pincette},
+        {"img/img_crate.png", crate},
+        {"img/img_fallingBlock.png", fallingBlock},
+        {"img/img_plate.png", plateUp},
+        {"img/img_plateDown.png", plateDown},
     };
 }

@@ -609,13 +609,16 @@ canvas credit() {
         int tw = textWidth(text, scale);
         drawText(c, text, (w - tw) / 2, y, scale, colour, pal::ink);
     };
-    // No words to translate in a picture: the hero under the name, the great tree it freed
-    // with fireflies round it, and the library's name as its mark.
+    // The hero under the name, the great tree it freed with fireflies round it, and what made
+    // the game, in words: names read the same in every language.
     canvas hero = scaledNearest(heroSprite(false), 2);
-    c.draw(hero, w / 2 - hero.w / 2, 112);
-    greatTreeSprite(c, {w / 2.f + 30, 404}, 196);
-    fireflies(c, {30, 220, w - 30, 400}, 24, 1301, pal::gold);
-    centred("SFML", 424, 2, pal::stone4);
+    c.draw(hero, w / 2 - hero.w / 2, 88);
+    greatTreeSprite(c, {w / 2.f + 30, 336}, 156);
+    fireflies(c, {30, 170, w - 30, 330}, 24, 1301, pal::gold);
+    centred("Pictures, sounds, music:", 346, 2, pal::stone5);
+    centred("our own generators", 366, 2, pal::gold);
+    centred("Library: SFML", 394, 2, pal::stone5);
+    centred("Font: DejaVu Sans", 422, 2, pal::stone5);
     // No thanks here: the closing panel says them in the player's language.
     return c;
 }

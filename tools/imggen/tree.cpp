@@ -157,13 +157,25 @@ canvas arbreWhite() {
     canvas tree = arbre();
     std::vector<float> a = alphaOf(tree);
     std::vector<float> halo = blurred(a, tree.w, tree.h, 5, false);
-    // The halo in one grey, dithered thinner away from the tree: no soft edge.
-    const float haloGrey = 0.55f;
+    // Added over the tree as the ending brightens: a halo in one grey, dithered thinner away
+    // from the tree (no soft edge), a rim of light along the edges that face the upper left,
+    // and only a little over the rest of the tree, so that at full strength the crown, the
+    // trunk and their bands still read instead of one white shape.
+    const float haloGrey = 0.55f, rimGrey = 0.85f, bodyGrey = 0.16f;
+    auto opaqueAt = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < tree.w && y < tree.h && a[size_t(y) * tree.w + x] >= 0.5f;
+    };
     canvas c(tree.w, tree.h, pal::black);
     for (int y = 0; y < tree.h; ++y)
         for (int x = 0; x < tree.w; ++x) {
             const size_t i = size_t(y) * tree.w + x;
-            float k = a[i] >= 0.5f ? 1 : 1.4f * halo[i] > ditherThreshold(x, y) ? haloGrey : 0;
+            float k = 0;
+            if (a[i] >= 0.5f)
+                k = !opaqueAt(x - 2, y - 2) || !opaqueAt(x - 2, y) || !opaqueAt(x, y - 2)
+                        ? rimGrey
+                        : bodyGrey;
+            else if (1.4f * halo[i] > ditherThreshold(x, y))
+                k = haloGrey;
             c.px[i] = rgba{k, k, k * 0.96f, 1};
         }
     return c;
