@@ -338,6 +338,44 @@ TEST_F(RenderedFrame, WallsHideOnlyBackgroundTheyCover) {
     EXPECT_EQ(differingPixels(frame, capture()), 0);
 }
 
+// An opaque picture behind everything (the ending's sky) hides the background tiles under it and
+// goes out unblended; with the decorations drawn the frame is the one of a whole background with
+// every picture blended over it, whether the picture sits on the wall grid or off it.
+TEST_F(RenderedFrame, OpaqueDecorationsHideTheBackgroundUnderThem) {
+    ASSERT_TRUE(isOpaque(registry().img_arbreDecorsEndBack2));
+    ASSERT_FALSE(isOpaque(registry().img_arbreDecorsEndBack1));
+    const sf::Color under(255, 0, 255);
+    for (const char* sky : {"d0 300 100 30\n", "d0 317 -45 30\n"}) {
+        levelHarness play;
+        play.loadText(std::string("v 0 0 1280 960\nh 600 400\n") + sky + "d0 300 100 29\n");
+        play.lvl.stepCamera();
+        play.lvl.drawCamera(registry().screen);
+        const int cx = play.lvl.cameraX, cy = play.lvl.cameraY;
+        const int skyX = play.lvl.backDecors[0].opaqueArea().left;
+        const int skyY = play.lvl.backDecors[0].opaqueArea().top;
+        ASSERT_EQ(play.lvl.backDecors[0].opaqueArea().width, 640) << sky;
+        EXPECT_EQ(play.lvl.backDecors[1].opaqueArea().width, 0) << "translucent";
+
+        registry().screen.clear(under);
+        play.lvl.drawBackground(registry().screen);
+        EXPECT_EQ(capture().getPixel(skyX + 100 - (cx - 320), skyY + 300 - (cy - 240)), under)
+            << sky;
+        play.lvl.drawBackDecors(registry().screen);
+        const sf::Image frame = capture();
+
+        registry().screen.clear(under);
+        sf::Sprite one(registry().img_background);
+        for (long long x = backgroundFirstTile(cx, 24, 320); x <= cx + 319; x += 24)
+            for (long long y = backgroundFirstTile(cy, 24, 240); y <= cy + 239; y += 24) {
+                one.setPosition(static_cast<float>(x), static_cast<float>(y));
+                registry().screen.draw(one);
+            }
+        for (const decor& d : play.lvl.backDecors)
+            registry().screen.draw(d.sprite);
+        EXPECT_EQ(differingPixels(frame, capture()), 0) << sky;
+    }
+}
+
 // Walls of opaque images go out without blending; the picture is the one blending each wall's
 // sprite in order paints, over any background. A batch holding a translucent image blends all.
 TEST_F(RenderedFrame, WallBatchPaintsWhatSpritesOneByOnePaint) {

@@ -1,4 +1,5 @@
 #include "common/levelPlay.h"
+#include "common/patterns.h"
 #include "level/parsing.h"
 #include "level_harness.h"
 
@@ -27,6 +28,24 @@ TEST(ShippedLevels, EveryLevelIsCompletedByItsRecordedRun) {
         std::string heroes;
         const playOutcome outcome = replayHeadless(path, run, heroes);
         EXPECT_TRUE(outcome.completed) << outcomeLine(name, outcome, heroes);
+    }
+}
+
+// A puzzle room asks for thought: none after the first three (which teach the keys) falls to a
+// minute of any simple pattern a player tries first. The ending asks nothing: Space closes it.
+TEST(ShippedLevels, NoSimplePatternCompletesAPuzzleRoom) {
+    const std::vector<std::string> levels = levelListLoader();
+    ASSERT_GT(levels.size(), 3u);
+    const std::vector<patterns::pattern> tries = patterns::simplePatterns();
+    for (std::size_t n = 3; n < levels.size(); ++n) {
+        if (levels[n] == "lvl/LevelEnd")
+            continue;
+        for (const patterns::pattern& p : tries) {
+            std::string heroes;
+            const playOutcome outcome = replayHeadless(levels[n], p.frames, heroes);
+            EXPECT_FALSE(outcome.completed) << levels[n] << " falls to \"" << p.name << "\" after "
+                                            << outcome.frames << " frames";
+        }
     }
 }
 

@@ -185,7 +185,7 @@ TEST_F(MusicTest, APartsTrackPlaysOnThroughItsLevels) {
     } walk[] = {
         {"lvl/Level1", "snd/hall.ogg", false},
         {"lvl/Level1", "snd/hall.ogg", false}, // a restart
-        {"lvl/LevelLedges", "snd/hall.ogg", false},
+        {"lvl/Level2", "snd/hall.ogg", false},
         {"lvl/NoSuchLevel", "snd/hall.ogg", false},
         {"lvl/LevelGhostPillar", "snd/machines.ogg", true},
         {"lvl/LevelGhostPillar", "snd/machines.ogg", false},

@@ -100,10 +100,14 @@ TEST(StoryLevels, ScriptedPlacesMeetTheirScenery) {
         EXPECT_GT(l.finish.rect.x1, fire.x1 + 30);
         EXPECT_LE(l.finish.rect.x2, fire.x2);
         EXPECT_GE(l.finish.rect.y1, fire.y1);
-        // Every button can be touched from the floor, outside the fire.
+        // Every button is outside the fire and within a jump of a floor below it: a hero standing
+        // there (30 high) reaches 89 px higher.
         for (const bouton& b : l.boutons) {
             EXPECT_LT(b.rect.x2 + 29, fire.x1) << b.rect.x1;
-            EXPECT_TRUE(floorUnder(l, b.rect.x1, b.rect.x2, b.rect.y2 + 4)) << b.rect.x1;
+            bool reached = false;
+            for (float top = b.rect.y2 + 1; top <= b.rect.y1 + 30 + 89; ++top)
+                reached = reached || floorUnder(l, b.rect.x1, b.rect.x2, top);
+            EXPECT_TRUE(reached) << b.rect.x1;
         }
     }
     {

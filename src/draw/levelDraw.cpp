@@ -143,6 +143,30 @@ void level::drawUncoveredBackground(sf::RenderTarget& target, const sf::Sprite& 
                 }
         }
     }
+    // An opaque picture behind everything (the ending's sky) hides the tiles just as well.
+    if (columns <= maxCoverColumns && rows <= maxCoverRows) {
+        for (const decor& d : backDecors) {
+            const sf::IntRect r = d.opaqueArea();
+            if (r.width <= 0 || r.height <= 0)
+                continue;
+            auto cellAtOrAfter = [](int p) {
+                return static_cast<int>(std::ceil(static_cast<double>(p) / coverCell));
+            };
+            auto cellBefore = [](int p) {
+                return static_cast<int>(std::floor(static_cast<double>(p) / coverCell));
+            };
+            // Cells wholly inside the picture.
+            const int c0 = cellAtOrAfter(r.left) - firstColumn;
+            const int c1 = cellBefore(r.left + r.width) - firstColumn;
+            const int r0 = cellAtOrAfter(r.top) - firstRow;
+            const int r1 = cellBefore(r.top + r.height) - firstRow;
+            for (int row = std::max(0, r0); row < std::min(rows, r1); ++row)
+                for (int c = std::max(0, c0); c < std::min(columns, c1); ++c) {
+                    covered[static_cast<std::size_t>(row) * columns + c] = 1;
+                    any = true;
+                }
+        }
+    }
     if (!any) {
         target.draw(tiles, sf::BlendNone);
         return;

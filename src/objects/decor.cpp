@@ -68,18 +68,23 @@ constexpr int cellSize = 16;
 struct visibleParts {
     unsigned int version = 0;       // of the pixels these were worked out from
     std::vector<sf::IntRect> rects; // runs of cells along a row holding a visible texel
+    bool opaque = false;            // every texel has full alpha
 };
 
-const std::vector<sf::IntRect>& visibleRects(const sf::Texture& texture) {
+const visibleParts& partsOf(const sf::Texture& texture) {
     static std::map<const sf::Texture*, visibleParts> known;
     visibleParts& parts = known[&texture];
     const textureTexels& texels = texelsOf(texture);
     if (parts.version == texels.version)
-        return parts.rects;
+        return parts;
     parts.version = texels.version;
     parts.rects.clear();
     const sf::Image& image = texels.image;
     const int width = static_cast<int>(texels.size.x), height = static_cast<int>(texels.size.y);
+    parts.opaque = width > 0 && height > 0;
+    for (int y = 0; y < height && parts.opaque; ++y)
+        for (int x = 0; x < width && parts.opaque; ++x)
+            parts.opaque = image.getPixel(x, y).a == 255;
     for (int top = 0; top < height; top += cellSize) {
         const int bottom = std::min(height, top + cellSize);
         int runStart = -1;
@@ -98,7 +103,7 @@ const std::vector<sf::IntRect>& visibleRects(const sf::Texture& texture) {
             }
         }
     }
-    return parts.rects;
+    return parts;
 }
 
 // Drawn unturned, unscaled and unflipped at a whole pixel, each screen pixel samples one texel
@@ -114,6 +119,16 @@ bool drawsCellByCell(const sf::Sprite& sprite) {
 }
 
 } // namespace
+
+sf::IntRect decor::opaqueArea() const {
+    const sf::Texture* image = sprite.getTexture();
+    if (!image || !drawsCellByCell(sprite) || sprite.getColor() != sf::Color::White ||
+        !partsOf(*image).opaque)
+        return sf::IntRect();
+    const sf::Vector2f corner = sprite.getPosition() - sprite.getOrigin();
+    return sf::IntRect(static_cast<int>(corner.x), static_cast<int>(corner.y),
+                       static_cast<int>(image->getSize().x), static_cast<int>(image->getSize().y));
+}
 
 decor::decor(int x, int y, int type) {
     sprite.setPosition(static_cast<float>(x), static_cast<float>(y));
@@ -143,11 +158,16 @@ void decor::draw(sf::RenderTarget& target) const {
         target.draw(sprite);
         return;
     }
+    // A wholly opaque picture replaces what is under it: no blending, no reading the window.
+    if (opaqueArea().width > 0) {
+        target.draw(sprite, sf::BlendNone);
+        return;
+    }
     static std::vector<sf::Vertex> quads; // reused from frame to frame
     quads.clear();
     const sf::Vector2f corner = sprite.getPosition() - sprite.getOrigin();
     const sf::Color colour = sprite.getColor();
-    for (const sf::IntRect& r : visibleRects(*image)) {
+    for (const sf::IntRect& r : partsOf(*image).rects) {
         const float left = static_cast<float>(r.left), top = static_cast<float>(r.top);
         const float right = left + r.width, bottom = top + r.height;
         const sf::Vertex corners[4] = {

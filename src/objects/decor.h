@@ -11,4 +11,6 @@ class decor {
 
     decor(int x, int y, int type);
     void draw(sf::RenderTarget& target) const;
+    // Where it paints every pixel over, in level pixels; empty when any of it shows through.
+    sf::IntRect opaqueArea() const;
 };

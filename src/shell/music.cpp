@@ -24,12 +24,12 @@ struct levelMusic {
 // drum level after the boss keeps the fight's music.
 const levelMusic levelTracks[] = {
     {"lvl/Level1", hallTrack},
-    {"lvl/LevelLedges", hallTrack},
     {"lvl/Level2", hallTrack},
     {"lvl/LevelSpikes", hallTrack},
     {"lvl/LevelGhostBridge", hallTrack},
     {"lvl/Level3", hallTrack},
     {"lvl/Level4", hallTrack},
+    {"lvl/LevelRelay", hallTrack},
     {"lvl/LevelPush", hallTrack},
     {"lvl/LevelPlatform", hallTrack},
     {"lvl/LevelCrumble", hallTrack},
