@@ -438,7 +438,10 @@ void shippedLevels() {
         std::vector<double> total, floor;
         int boxes = 0;
         sf::Clock clock;
-        while (script.remaining() > 0 && !lvl.completed && !lvl.restart && !lvl.quit) {
+        // As levelplay replays: a second more once the run's keys are spent.
+        int after = 0;
+        while ((script.remaining() > 0 || after++ < 30) && !lvl.completed && !lvl.restart &&
+               !lvl.quit) {
             clock.restart();
             lvl.step();
             lvl.draw();

@@ -118,6 +118,29 @@ TEST(Bouton, AdvancesOncePerNewTouchUpToItsLastState) {
     }
 }
 
+// A button set on a plate shows the plate's state, which the spikes follow: lit while a hero
+// holds it, dark again once it lets go, though the button's own state stays latched. A button
+// elsewhere keeps showing its state.
+TEST(Bouton, OnAPlateItsLightFollowsThePlate) {
+    levelHarness play;
+    play.loadText("detector 32 384 96 64\nbouton 80 432 2\nbouton 300 432 2\n");
+    const bouton& onPlate = play.lvl.boutons.front();
+    const bouton& alone = play.lvl.boutons.back();
+    EXPECT_EQ(play.lvl.boutonImage(onPlate), 0);
+    play.lvl.heroes.emplace_back(70.f, 418.f);
+    play.lvl.heroes.emplace_back(285.f, 418.f);
+    play.lvl.stepDetectors();
+    play.lvl.stepBoutons();
+    EXPECT_EQ(play.lvl.boutonImage(onPlate), 3);
+    EXPECT_EQ(play.lvl.boutonImage(alone), alone.imageIndex());
+    play.lvl.heroes.clear();
+    play.lvl.stepDetectors();
+    play.lvl.stepBoutons();
+    EXPECT_EQ(onPlate.state, 1); // latched
+    EXPECT_EQ(play.lvl.boutonImage(onPlate), 0);
+    EXPECT_EQ(play.lvl.boutonImage(alone), 1);
+}
+
 TEST(Pincette, FollowsItsPathThenHoldsTheEndAndDropsTheHero) {
     pincette p;
     struct Case {

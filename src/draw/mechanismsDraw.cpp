@@ -8,6 +8,7 @@
 namespace {
 constexpr double degreesToRadians = 0.0174532925;
 constexpr float buttonImageCentre = 8;
+constexpr int litButtonImage = 3;
 } // namespace
 
 void level::drawBackDecors(sf::RenderTarget& target) const {
@@ -25,12 +26,20 @@ void level::drawPics(sf::RenderTarget& target) const {
     }
 }
 
+int level::boutonImage(const bouton& b) const {
+    const float cx = (b.rect.x1 + b.rect.x2) / 2, cy = (b.rect.y1 + b.rect.y2) / 2;
+    for (const detector& d : detectors)
+        if (cx >= d.rect.x1 && cx <= d.rect.x2 && cy >= d.rect.y1 && cy <= d.rect.y2)
+            return d.active ? litButtonImage : 0;
+    return b.imageIndex();
+}
+
 void level::drawBoutons(sf::RenderTarget& target) const {
     const ressources& r = registry();
     sf::Sprite button;
     button.setOrigin(buttonImageCentre, buttonImageCentre);
     for (const bouton& b : boutons) {
-        button.setTexture(r.img_button[b.imageIndex()], true);
+        button.setTexture(r.img_button[boutonImage(b)], true);
         button.setPosition(b.rect.x1 + buttonImageCentre, b.rect.y1 + buttonImageCentre);
         target.draw(button);
     }

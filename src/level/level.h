@@ -190,6 +190,9 @@ class level {
     void drawPics(sf::RenderTarget& target) const;
     void drawScenery(sf::RenderTarget& target) const;
     void drawBoutons(sf::RenderTarget& target) const;
+    // The image a button shows: a button set on a detector lights while the detector holds and
+    // goes dark when it lets go, as what the detector drives does; others show their state.
+    int boutonImage(const bouton& b) const;
     void drawHeroes(sf::RenderTarget& target) const;
     void drawCreaturesAndArrows(sf::RenderTarget& target) const;
     void drawCloneurs(sf::RenderTarget& target) const;
