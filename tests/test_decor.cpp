@@ -6,6 +6,7 @@
 namespace {
 
 TEST(Decor, TypesPickTheirImageAndPlacement) {
+    initRessource(); // the flipped types read their image's size
     const decor lamp(10, 20, 0);
     EXPECT_EQ(lamp.sprite.getTexture(), &registry().img_decorLampe);
     EXPECT_EQ(lamp.sprite.getPosition(), sf::Vector2f(10, 20));

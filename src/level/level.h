@@ -111,6 +111,8 @@ class level {
     std::list<textpopup> openingTextpopups;
 
     void loadFromFile(std::string path);
+    // As loadFromFile, from the file's text; `path` names it in messages.
+    void loadFromText(const std::string& text, const std::string& path);
     void step();
     // Paints the frame as the step left it; changes nothing. Without a target it paints the
     // window.

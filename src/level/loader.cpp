@@ -219,16 +219,20 @@ std::size_t recordFieldCount(const std::string& key) {
 void level::loadFromFile(std::string path) {
     // Binary: both programs then read a level byte for byte alike (a carriage return stays a
     // separator, a stray Ctrl-Z byte does not end the file on Windows).
+    std::string text;
+    const std::string problem = readLevelFile(path, text);
+    if (!problem.empty())
+        std::cerr << problem << std::endl;
+    loadFromText(text, path);
+}
+
+void level::loadFromText(const std::string& text, const std::string& path) {
     // Without a "v" record the level keeps to its first screen, so that the camera stays where
     // the background covers the whole view.
     viewLeft = 0;
     viewTop = 0;
     viewRight = static_cast<int>(2 * halfViewWidth);
     viewBottom = static_cast<int>(2 * halfViewHeight);
-    std::string text;
-    const std::string problem = readLevelFile(path, text);
-    if (!problem.empty())
-        std::cerr << problem << std::endl;
     int lineNumber = 0;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t feed = text.find('\n', at);
