@@ -156,8 +156,9 @@ TEST(LevelCheck, PackFolderReportsEachDamageWithItsFile) {
     ASSERT_TRUE(isPack(pack.path().string()));
     std::vector<std::string> lines;
     for (const packProblem& p : checkPack(pack.path().string()))
-        lines.push_back(describe(
-            std::filesystem::path(p.file).lexically_relative(pack.path()).string(), p.problem));
+        lines.push_back(
+            describe(std::filesystem::path(p.file).lexically_relative(pack.path()).generic_string(),
+                     p.problem));
     ASSERT_EQ(lines.size(), 5u) << ::testing::PrintToString(lines);
     EXPECT_EQ(lines[0].rfind("Broken:7: ", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1].rfind("runs/Broken.txt:1: ", 0), 0u) << lines[1];

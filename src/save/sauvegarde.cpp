@@ -252,7 +252,7 @@ void sauvegarde::sync() {
         }
         safeFile::syncFolder(own.parent_path());
         damaged.clear();
-        notices.push_back(path + ": the file as it was is kept in " + kept.string() + ".");
+        notices.push_back(path + ": the file as it was is kept in " + kept.generic_string() + ".");
         std::cerr << notices.back() << std::endl;
     }
 

@@ -327,7 +327,7 @@ bool isPack(const std::string& path) {
 std::vector<packProblem> checkPack(const std::string& folder) {
     std::vector<packProblem> found;
     const std::filesystem::path root(folder);
-    const std::string listPath = (root / "LevelList").string();
+    const std::string listPath = (root / "LevelList").generic_string();
     const safeFile::content list = safeFile::readRegular(listPath, levelListLimit);
     if (!list.ok()) {
         found.push_back({listPath, {0, list.reason}});
@@ -345,10 +345,10 @@ std::vector<packProblem> checkPack(const std::string& folder) {
             found.push_back({listPath, {line, "\"" + name + "\" is no level of this folder"}});
             continue;
         }
-        const std::string level = (root / name).string();
+        const std::string level = (root / name).generic_string();
         for (const levelProblem& p : checkLevelFile(level))
             found.push_back({level, p});
-        const std::string runPath = (root / "runs" / (name + ".txt")).string();
+        const std::string runPath = (root / "runs" / (name + ".txt")).generic_string();
         std::error_code error;
         if (!std::filesystem::exists(runPath, error))
             continue; // a run is optional
