@@ -3,6 +3,10 @@
 #include "ui/levelScreen.h"
 #include "ui/optionsScreen.h"
 #include "ui/pauseMenu.h"
+#include "editor/editor.h"
+#include "editor/editorKinds.h"
+#include "level/loader.h"
+#include "ui/uiText.h"
 
 #include <SFML/Graphics/Text.hpp>
 #include <gtest/gtest.h>
@@ -34,6 +38,10 @@ enum class place {
     tileLine,      // a line of a hall's tile, with a count
     hallInfo,      // a part of the line under the tiles, measured below as whole lines
     cardLabel,     // a label of the completion card, with its time
+    editorKeys,    // a line of the editor's help strip, beside the palette
+    editorStatus,  // a kind's name in the editor's status band, after the file and the grid
+    editorBanner,  // the band over a test play
+    editorMessage, // a message wrapped in the dialog box at the editor's size
 };
 
 constexpr float introWidth = 640 - 2 * 30;   // same margin on the right as on the left
@@ -57,7 +65,7 @@ struct keyPlace {
     place where;
 };
 
-// The keys the game looks up, in the order of their use, 118 in all.
+// The keys the game looks up, in the order of their use, 118 in all, then the editor's.
 std::vector<keyPlace> gameKeys() {
     std::vector<keyPlace> keys;
     keys.push_back({L"newGame", place::newGameLabel});
@@ -101,6 +109,18 @@ std::vector<keyPlace> gameKeys() {
         keys.push_back({key, place::cardLabel});
     keys.push_back({L"pressAKey", place::dialogLine});
     keys.push_back({L"solutionBanner", place::menuBand});
+    for (const wchar_t* key : {L"editorKeys1", L"editorKeys2", L"editorKeys3"})
+        keys.push_back({key, place::editorKeys});
+    for (const wchar_t* key : {L"editorGrid", L"editorFree"})
+        keys.push_back({key, place::editorStatus});
+    for (const wchar_t* key : {L"editorLeave1", L"editorLeave2"})
+        keys.push_back({key, place::dialogLine});
+    for (const wchar_t* key : {L"editorTestPlay", L"editorRecording"})
+        keys.push_back({key, place::editorBanner});
+    for (const wchar_t* key : {L"editorTestCompleted", L"editorRunKept", L"editorRunNotKept"})
+        keys.push_back({key, place::editorMessage});
+    for (const std::string& key : recordKeys())
+        keys.push_back({kindNameKey(key), place::editorStatus});
     return keys;
 }
 
@@ -148,7 +168,7 @@ class LanguageFile : public ::testing::TestWithParam<int> {
 
 TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
     const std::vector<keyPlace> keys = gameKeys();
-    ASSERT_EQ(keys.size(), 118u);
+    ASSERT_EQ(keys.size(), 118u + 12u + recordKeys().size());
     std::set<std::wstring> expected;
     for (const keyPlace& k : keys) {
         expected.insert(k.key);
@@ -218,6 +238,28 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
             break;
         case place::answer:
             break; // measured as a pair below
+        case place::editorKeys:
+            check(named, bounds(line, editorLayout::stripTextSize).width,
+                  editorLayout::areaWidth - 2 * 6);
+            break;
+        case place::editorStatus:
+            // After a file name of 16 letters, the grid and the zoom.
+            check(named + L" in the status",
+                  bounds(L"WWWWWWWWWWWWWWWW *   " + text(L"editorGrid") + L" " +
+                             text(L"editorFree") + L"   1/4   " + line,
+                         editorLayout::statusTextSize)
+                      .width,
+                  editorLayout::areaWidth - 12);
+            break;
+        case place::editorBanner:
+            check(named, bounds(line, 14).width, 640 - 2 * 30);
+            break;
+        case place::editorMessage:
+            // Wrapped to the box's width; its lines must stand in the box's height.
+            check(named + L" (height)",
+                  textHeight(wrappedText(line, dialogWidth, editorLayout::messageTextSize)),
+                  questionHeight);
+            break;
         }
     }
     check(L"yes and no side by side", bounds(text(L"yes")).width + bounds(text(L"no")).width,

@@ -33,3 +33,7 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
 // from the profile's own, then the title again after the last level. Returns the exit status
 // once the player quits.
 int runGame();
+
+// The level editor alone on the level file `path` (relative to where the program was started),
+// in the game's window and language. Returns the exit status.
+int runEditor(const std::string& path);

@@ -7,6 +7,7 @@
 #include "save/safeFile.h"
 #include "shell/ressources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -214,6 +215,14 @@ std::string readLevelFile(const std::string& path, std::string& text) {
 std::size_t recordFieldCount(const std::string& key) {
     const auto found = records().find(key);
     return found == records().end() ? 0 : found->second.fieldCount;
+}
+
+std::vector<std::string> recordKeys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, row] : records())
+        keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 void level::loadFromFile(std::string path) {

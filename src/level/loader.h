@@ -14,6 +14,9 @@ std::string loadRecord(level& l, const std::vector<std::string>& words);
 // number more.
 std::size_t recordFieldCount(const std::string& key);
 
+// Every record key the loader knows, in alphabetical order.
+std::vector<std::string> recordKeys();
+
 // A level file larger than this is refused rather than read whole into memory.
 constexpr std::uintmax_t levelFileLimit = 16 * 1024 * 1024;
 
