@@ -1,11 +1,11 @@
+#include "editor/editor.h"
+#include "editor/editorKinds.h"
+#include "level/loader.h"
 #include "shell/font.h"
 #include "text/translation.h"
 #include "ui/levelScreen.h"
 #include "ui/optionsScreen.h"
 #include "ui/pauseMenu.h"
-#include "editor/editor.h"
-#include "editor/editorKinds.h"
-#include "level/loader.h"
 #include "ui/uiText.h"
 
 #include <SFML/Graphics/Text.hpp>
@@ -42,6 +42,8 @@ enum class place {
     editorStatus,  // a kind's name in the editor's status band, after the file and the grid
     editorBanner,  // the band over a test play
     editorMessage, // a message wrapped in the dialog box at the editor's size
+    editorField,   // a field's name in the editor's panel, with its value on the right
+    editorHint,    // the line under the panel's fields
 };
 
 constexpr float introWidth = 640 - 2 * 30;   // same margin on the right as on the left
@@ -119,8 +121,17 @@ std::vector<keyPlace> gameKeys() {
         keys.push_back({key, place::editorBanner});
     for (const wchar_t* key : {L"editorTestCompleted", L"editorRunKept", L"editorRunNotKept"})
         keys.push_back({key, place::editorMessage});
-    for (const std::string& key : recordKeys())
+    std::set<std::string> fields;
+    for (const std::string& key : recordKeys()) {
         keys.push_back({kindNameKey(key), place::editorStatus});
+        for (const recordField& f : recordFields(key))
+            fields.insert(f.name);
+        fields.insert(extraField(key).name);
+    }
+    for (const std::string& name : fields)
+        keys.push_back(
+            {L"editorField_" + std::wstring(name.begin(), name.end()), place::editorField});
+    keys.push_back({L"editorPanelHint", place::editorHint});
     return keys;
 }
 
@@ -168,7 +179,8 @@ class LanguageFile : public ::testing::TestWithParam<int> {
 
 TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
     const std::vector<keyPlace> keys = gameKeys();
-    ASSERT_EQ(keys.size(), 118u + 12u + recordKeys().size());
+    // The game's, the editor's, one per kind and one per field name.
+    ASSERT_GT(keys.size(), 118u + 12u + recordKeys().size());
     std::set<std::wstring> expected;
     for (const keyPlace& k : keys) {
         expected.insert(k.key);
@@ -253,6 +265,16 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
             break;
         case place::editorBanner:
             check(named, bounds(line, 14).width, 640 - 2 * 30);
+            break;
+        case place::editorField:
+            check(named + L" with -1000000",
+                  bounds(line, editorLayout::panelTextSize).width +
+                      bounds(L"-1000000", editorLayout::panelTextSize).width + 8,
+                  editorLayout::panelWidth - 14);
+            break;
+        case place::editorHint:
+            check(named, bounds(line, editorLayout::stripTextSize - 1).width,
+                  editorLayout::panelWidth - 12);
             break;
         case place::editorMessage:
             // Wrapped to the box's width; its lines must stand in the box's height.

@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "app/pause.h"
+#include "editor/editor.h"
 #include "level/level.h"
 #include "level/loader.h"
 #include "level/parsing.h"
@@ -10,8 +12,6 @@
 #include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
-#include "app/pause.h"
-#include "editor/editor.h"
 #include "shell/platform.h"
 #include "shell/ressources.h"
 #include "shell/window.h"
@@ -29,8 +29,8 @@
 #include <SFML/Window/VideoMode.hpp>
 
 #include <algorithm>
-#include <filesystem>
 #include <array>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <set>

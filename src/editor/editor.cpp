@@ -14,6 +14,7 @@
 #include "ui/dialogs.h"
 #include "ui/uiText.h"
 
+#include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <optional>
 
 using namespace editorLayout;
@@ -203,6 +205,31 @@ std::string writeFile(const std::string& path, const std::string& text) {
     return "";
 }
 
+// The loader's description of field `n` of a record.
+recordField fieldOf(const std::vector<std::string>& words, int n) {
+    const std::vector<recordField>& named = recordFields(words[0]);
+    return n < static_cast<int>(named.size()) ? named[static_cast<std::size_t>(n)]
+                                              : extraField(words[0]);
+}
+
+// A field that places or sizes something moves by the grid; an angle by this; other whole
+// numbers by one, the others by a tenth.
+constexpr int angleStep = 15;
+constexpr double fineStep = 0.1;
+bool measuresPixels(const std::string& name) {
+    return name != "angle" && name != "mode" && name != "type" && name != "states" &&
+           name != "threshold" && name != "detector" && name != "launcher" && name != "period" &&
+           name != "phase" && name != "speed";
+}
+
+std::string formatted(double value, bool whole) {
+    if (whole)
+        return intToString(static_cast<int>(std::lround(value)));
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 } // namespace
 
 std::string newLevelText() {
@@ -244,6 +271,8 @@ void editor::rebuild() {
     if (selected >= static_cast<int>(document.lines.size()) ||
         (selected >= 0 && !document.lines[selected].record))
         selected = -1;
+    if (selected < 0 || activeField >= panelRows())
+        activeField = -1;
 }
 
 const level& editor::built() {
@@ -264,8 +293,14 @@ int editor::lineAt(sf::Vector2i at) {
     int best = -1;
     float bestArea = 0;
     const std::vector<sf::FloatRect>& all = boxes();
+    // The view bounds hold the whole level: they are taken by their edge only.
+    const float edge = static_cast<float>(handleSize * scale);
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (!contains(all[i], at))
+            continue;
+        const sf::FloatRect& b = all[i];
+        if (document.lines[i].words[0] == "v" && at.x > b.left + edge &&
+            at.x < b.left + b.width - edge && at.y > b.top + edge && at.y < b.top + b.height - edge)
             continue;
         const float area = all[i].width * all[i].height;
         if (best < 0 || area <= bestArea) {
@@ -308,7 +343,8 @@ bool editor::onResizeCorner(sf::Vector2i picture) {
     const sf::FloatRect box = boxes()[selected];
     const float cornerX = areaLeft + (box.left + box.width - origin.x) / scale;
     const float cornerY = (box.top + box.height - origin.y) / scale;
-    return std::fabs(picture.x - cornerX) <= handleSize && std::fabs(picture.y - cornerY) <= handleSize;
+    return std::fabs(picture.x - cornerX) <= handleSize &&
+           std::fabs(picture.y - cornerY) <= handleSize;
 }
 
 void editor::press(const sf::Event::MouseButtonEvent& button) {
@@ -334,8 +370,9 @@ void editor::press(const sf::Event::MouseButtonEvent& button) {
             placing = placing == kind ? -1 : kind;
         return;
     }
-    if (picture.y >= areaHeight)
+    if (picture.y >= areaHeight || pressPanel(picture))
         return;
+    commitTyped();
     const sf::Vector2i at = toLevel(picture);
     if (placing >= 0) {
         place(at);
@@ -357,16 +394,20 @@ void editor::dragTo(sf::Vector2i at) {
     if (selected < 0)
         return;
     std::vector<std::string> words = wordsAtDragStart;
+    // A click selects; only a pointer that moved moves or sizes anything.
     const std::vector<std::pair<int, int>>& points = levelDocument::pointFields(words[0]);
-    if (dragging == drag::move && !points.empty()) {
+    const bool moved = at != dragStart;
+    if (moved && dragging == drag::move && !points.empty()) {
         const int x = number(words[points[0].first + 1]), y = number(words[points[0].second + 1]);
         words = levelDocument::moved(words, snap(x + at.x - dragStart.x) - x,
                                      snap(y + at.y - dragStart.y) - y);
-    } else if (dragging == drag::resize && words.size() > 4) {
+    } else if (moved && dragging == drag::resize && words.size() > 4) {
         const editorKind* kind = findKind(words[0]);
         const int x = number(words[1]), y = number(words[2]);
-        const int farX = snap((kind && kind->corner ? 0 : x) + number(words[3]) + at.x - dragStart.x);
-        const int farY = snap((kind && kind->corner ? 0 : y) + number(words[4]) + at.y - dragStart.y);
+        const int farX =
+            snap((kind && kind->corner ? 0 : x) + number(words[3]) + at.x - dragStart.x);
+        const int farY =
+            snap((kind && kind->corner ? 0 : y) + number(words[4]) + at.y - dragStart.y);
         // Never thinner than one cell of the grid.
         const int least = freeHand() ? 1 : grid;
         if (kind && kind->corner) {
@@ -404,6 +445,22 @@ void editor::moveMouse(sf::Vector2i picture) {
 }
 
 void editor::key(const sf::Event::KeyEvent& k) {
+    if (activeField >= 0) {
+        // Typing a number: the other keys wait.
+        if (k.code == sf::Keyboard::Enter || k.code == sf::Keyboard::Tab) {
+            const int next = activeField + 1;
+            commitTyped();
+            if (k.code == sf::Keyboard::Tab && next < panelRows())
+                activeField = next;
+        } else if (k.code == sf::Keyboard::Escape) {
+            activeField = -1;
+            typed.clear();
+        } else if (k.code == sf::Keyboard::BackSpace && !typed.empty()) {
+            typed.pop_back();
+        }
+        rebuild();
+        return;
+    }
     switch (k.code) {
     case sf::Keyboard::Z:
         if (k.control) {
@@ -440,6 +497,13 @@ void editor::key(const sf::Event::KeyEvent& k) {
             selected = -1;
         }
         break;
+    case sf::Keyboard::Add:
+    case sf::Keyboard::Equal:
+    case sf::Keyboard::Subtract:
+    case sf::Keyboard::Hyphen:
+        nudge(panelRowAt(pointer),
+              k.code == sf::Keyboard::Add || k.code == sf::Keyboard::Equal ? 1 : -1);
+        break;
     case sf::Keyboard::F5:
         pending = request::testPlay;
         break;
@@ -468,7 +532,10 @@ void editor::handle(const sf::Event& event) {
         moveMouse({event.mouseMove.x, event.mouseMove.y});
         break;
     case sf::Event::MouseWheelScrolled:
-        if (event.mouseWheelScroll.delta != 0) {
+        if (panelRowAt(pointer) >= 0) {
+            commitTyped();
+            nudge(panelRowAt(pointer), event.mouseWheelScroll.delta > 0 ? 1 : -1);
+        } else if (event.mouseWheelScroll.delta != 0) {
             const sf::Vector2i under = toLevel(pointer);
             scale = event.mouseWheelScroll.delta < 0 ? std::min(scale * 2, largestScale)
                                                      : std::max(scale / 2, 1);
@@ -478,6 +545,12 @@ void editor::handle(const sf::Event& event) {
     case sf::Event::KeyPressed:
         key(event.key);
         break;
+    case sf::Event::TextEntered: {
+        const sf::Uint32 c = event.text.unicode;
+        if (activeField >= 0 && ((c >= '0' && c <= '9') || c == '-' || c == '.'))
+            typed += static_cast<char>(c);
+        break;
+    }
     case sf::Event::Closed:
         pending = request::leave;
         break;
@@ -507,6 +580,49 @@ bool editor::save() {
     return true;
 }
 
+void editor::drawLinks(sf::RenderTarget& target) {
+    // The lines of each kind, in file order: records point at each other by that order.
+    std::map<std::string, std::vector<int>> byKind;
+    for (std::size_t i = 0; i < document.lines.size(); ++i)
+        if (document.lines[i].record)
+            byKind[document.lines[i].words[0]].push_back(static_cast<int>(i));
+    const auto middle = [&](int line) {
+        const sf::FloatRect& b = lineBoxes[static_cast<std::size_t>(line)];
+        return sf::Vector2f(b.left + b.width / 2, b.top + b.height / 2);
+    };
+    const float width = 2.0f * static_cast<float>(scale);
+    const auto link = [&](int from, const std::string& kind, const std::string& word) {
+        int n = -1;
+        if (!from_string(n, word, std::dec))
+            return;
+        const std::vector<int>& targets = byKind[kind];
+        if (n < 0 || n >= static_cast<int>(targets.size()))
+            return;
+        const sf::Vector2f a = middle(targets[static_cast<std::size_t>(n)]), b = middle(from);
+        const sf::Vector2f d = b - a;
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        sf::RectangleShape bar({length, width});
+        bar.setOrigin(0, width / 2);
+        bar.setPosition(a);
+        bar.setRotation(std::atan2(d.y, d.x) * 180 / 3.14159265f);
+        bar.setFillColor(linkColour);
+        target.draw(bar);
+        sf::CircleShape end(2 * width);
+        end.setOrigin(2 * width, 2 * width);
+        end.setFillColor(linkColour);
+        end.setPosition(b);
+        target.draw(end);
+    };
+    // A spike reads its detectors from its sixth field on; a trigger fires one launcher.
+    constexpr std::size_t spikeDetectorsFrom = 6, triggerLauncher = 6;
+    for (int line : byKind["pic"])
+        for (std::size_t w = spikeDetectorsFrom; w < document.lines[line].words.size(); ++w)
+            link(line, "detector", document.lines[line].words[w]);
+    for (int line : byKind["arrowLauncherDetector"])
+        if (document.lines[line].words.size() > triggerLauncher)
+            link(line, "arrowLauncher", document.lines[line].words[triggerLauncher]);
+}
+
 void editor::drawOverlays(sf::RenderTarget& target) {
     const float thin = static_cast<float>(scale);
     const auto frame = [&](const sf::FloatRect& r, sf::Color fill, sf::Color edge, float width) {
@@ -531,6 +647,7 @@ void editor::drawOverlays(sf::RenderTarget& target) {
                         static_cast<float>(l.viewRight - l.viewLeft),
                         static_cast<float>(l.viewBottom - l.viewTop)),
           sf::Color::Transparent, viewBounds, 2 * thin);
+    drawLinks(target);
     if (selected >= 0) {
         const sf::FloatRect box = lineBoxes[selected];
         frame(box, sf::Color(255, 230, 90, 40), selection, 2 * thin);
@@ -541,6 +658,92 @@ void editor::drawOverlays(sf::RenderTarget& target) {
                   selection, ink, thin);
         }
     }
+}
+
+int editor::panelRows() const {
+    if (selected < 0)
+        return 0;
+    return static_cast<int>(document.lines[selected].words.size()) - 1;
+}
+
+int editor::panelRowAt(sf::Vector2i picture) const {
+    if (picture.x < panelLeft || picture.y < panelTop + panelRowHeight)
+        return -1;
+    const int row = (picture.y - panelTop - panelRowHeight) / panelRowHeight;
+    return row < panelRows() ? row : -1;
+}
+
+void editor::setSelectedField(int field, double value) {
+    if (selected < 0 || field < 0 || field >= panelRows())
+        return;
+    const recordField f = fieldOf(document.lines[selected].words, field);
+    value = std::clamp(value, f.low, f.high);
+    const std::string text = formatted(value, f.whole);
+    if (text != document.lines[selected].words[static_cast<std::size_t>(field) + 1])
+        document.setField(selected, field, text);
+}
+
+void editor::nudge(int field, int direction) {
+    if (selected < 0 || field < 0 || field >= panelRows())
+        return;
+    const std::vector<std::string>& words = document.lines[selected].words;
+    const recordField f = fieldOf(words, field);
+    double value = 0;
+    from_string(value, words[static_cast<std::size_t>(field) + 1], std::dec);
+    const double step = !f.whole                 ? fineStep
+                        : f.name == "angle"      ? angleStep
+                        : measuresPixels(f.name) ? grid
+                                                 : 1;
+    setSelectedField(field, value + direction * step);
+}
+
+void editor::commitTyped() {
+    double value = 0;
+    if (activeField >= 0 && !typed.empty() && from_string(value, typed, std::dec))
+        setSelectedField(activeField, value);
+    activeField = -1;
+    typed.clear();
+}
+
+bool editor::pressPanel(sf::Vector2i picture) {
+    if (selected < 0 || picture.x < panelLeft ||
+        picture.y > panelTop + panelRowHeight * (panelRows() + 1))
+        return false;
+    const int row = panelRowAt(picture);
+    commitTyped();
+    if (row >= 0) {
+        activeField = row;
+        typed.clear();
+    }
+    return true;
+}
+
+void editor::drawPanel(sf::RenderTarget& target) {
+    if (selected < 0)
+        return;
+    const std::vector<std::string>& words = document.lines[selected].words;
+    const float height = static_cast<float>(panelRowHeight * (panelRows() + 2));
+    target.draw(bandShape({panelLeft, panelTop, panelWidth + outline, height}, band));
+    drawLabel(target, stripText(tr(kindNameKey(words[0])), panelTextSize), panelLeft + 6,
+              panelTop + 1);
+    for (int row = 0; row < panelRows(); ++row) {
+        const float y = static_cast<float>(panelTop + panelRowHeight * (row + 1));
+        const recordField f = fieldOf(words, row);
+        if (row == activeField || row == panelRowAt(pointer)) {
+            sf::RectangleShape lit({panelWidth - 4, panelRowHeight});
+            lit.setPosition(panelLeft + 2, y);
+            lit.setFillColor(row == activeField ? bandLit : sf::Color(70, 130, 180));
+            target.draw(lit);
+        }
+        drawLabel(target, stripText(tr(L"editorField_" + StringToWString(f.name)), panelTextSize),
+                  panelLeft + 6, y + 1);
+        const std::string shown =
+            row == activeField ? typed + "_" : words[static_cast<std::size_t>(row) + 1];
+        sf::Text value = stripText(StringToWString(shown), panelTextSize);
+        drawLabel(target, value, 640 - 8 - textWidth(value), y + 1);
+    }
+    drawLabel(target, stripText(tr(L"editorPanelHint"), stripTextSize - 1), panelLeft + 6,
+              panelTop + height - panelRowHeight + 2);
 }
 
 void editor::drawPalette(sf::RenderTarget& target) {
@@ -563,9 +766,8 @@ void editor::drawPalette(sf::RenderTarget& target) {
 }
 
 void editor::drawStrip(sf::RenderTarget& target) {
-    target.draw(bandShape({paletteWidth, areaHeight, 640 - paletteWidth + outline,
-                           stripHeight + outline},
-                          band));
+    target.draw(bandShape(
+        {paletteWidth, areaHeight, 640 - paletteWidth + outline, stripHeight + outline}, band));
     for (int line = 0; line < stripLines; ++line)
         drawLabel(target, stripText(tr(L"editorKeys" + std::to_wstring(line + 1)), stripTextSize),
                   paletteWidth + 6, areaHeight + 2 + stripLineHeight * static_cast<float>(line));
@@ -614,6 +816,7 @@ void editor::draw(sf::RenderTarget& target) {
     target.draw(shown);
     drawPalette(target);
     drawStrip(target);
+    drawPanel(target);
 }
 
 editorEnd editLevel(const std::string& path) {

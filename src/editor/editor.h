@@ -25,6 +25,12 @@ constexpr int areaHeight = 480 - stripHeight;
 constexpr unsigned stripTextSize = 12;
 constexpr unsigned statusTextSize = 14;
 constexpr unsigned messageTextSize = 18; // test play's messages, in the dialog box
+// The selected object's numbers, in a column at the area's right.
+constexpr int panelWidth = 150;
+constexpr int panelLeft = 640 - panelWidth;
+constexpr int panelTop = 24;
+constexpr int panelRowHeight = 18;
+constexpr unsigned panelTextSize = 13;
 } // namespace editorLayout
 
 // A walled room of the window's size, with a hero and an exit: what a new level starts as.
@@ -50,11 +56,11 @@ class editor {
 
     levelDocument document;
     std::string path;
-    std::string problem;      // why the file could not be read or written, shown in the strip
-    int selected = -1;        // the selected line, or -1
-    int placing = -1;         // the palette kind that the next click places, or -1
-    int grid = 32;            // 16 or 32
-    int scale = 1;            // the level shows zoomed out by 1, 2 or 4
+    std::string problem;       // why the file could not be read or written, shown in the strip
+    int selected = -1;         // the selected line, or -1
+    int placing = -1;          // the palette kind that the next click places, or -1
+    int grid = 32;             // 16 or 32
+    int scale = 1;             // the level shows zoomed out by 1, 2 or 4
     sf::Vector2i origin{0, 0}; // the level point at the area's top left corner
 
     // The level as the document builds it now, and each line's box in level pixels (empty for
@@ -67,6 +73,14 @@ class editor {
     // The line whose box holds a level point: the smallest, so a wall inside the view bounds can
     // be picked; -1 for none.
     int lineAt(sf::Vector2i at);
+
+    // The selected record's field being typed into (0 follows the key), or -1; what is typed.
+    int activeField = -1;
+    std::string typed;
+    // Sets a field of the selected record, kept within the loader's range for it.
+    void setSelectedField(int field, double value);
+    // How many fields the panel lists for the selected record.
+    int panelRows() const;
 
   private:
     enum class drag { none, move, resize, pan };
@@ -84,6 +98,12 @@ class editor {
     void drawPalette(sf::RenderTarget& target);
     void drawStrip(sf::RenderTarget& target);
     void drawOverlays(sf::RenderTarget& target);
+    void drawPanel(sf::RenderTarget& target);
+    void drawLinks(sf::RenderTarget& target);
+    bool pressPanel(sf::Vector2i picture);
+    int panelRowAt(sf::Vector2i picture) const;
+    void nudge(int field, int direction);
+    void commitTyped();
 
     std::string savedText;
     std::string builtText;
@@ -92,10 +112,10 @@ class editor {
     std::vector<sf::FloatRect> lineBoxes;
 
     drag dragging = drag::none;
-    sf::Vector2i dragStart;           // level point (move, resize) or picture point (pan)
+    sf::Vector2i dragStart; // level point (move, resize) or picture point (pan)
     sf::Vector2i originAtDragStart;
     std::vector<std::string> wordsAtDragStart;
-    bool dragEdited = false; // the drag's edit is the document's last
+    bool dragEdited = false;    // the drag's edit is the document's last
     sf::Vector2i pointer{0, 0}; // picture pixels
     int hovered = -1;           // the palette kind under the pointer
 

@@ -57,8 +57,8 @@ class testInput : public input::source {
 void drawBanner(bool recording) {
     sf::RenderWindow& screen = registry().screen;
     display::usePictureView();
-    sf::Text text = uiText(tr(recording ? L"editorRecording" : L"editorTestPlay"),
-                           sf::Color::White);
+    sf::Text text =
+        uiText(tr(recording ? L"editorRecording" : L"editorTestPlay"), sf::Color::White);
     text.setCharacterSize(bannerTextSize);
     const float left = recording ? 6 + 3 * recordDot : 6;
     sf::RectangleShape band({textWidth(text) + left + 8, bannerHeight});
@@ -115,8 +115,7 @@ bool testPlay(const std::string& text, const std::string& path) {
                     std::error_code error;
                     std::filesystem::create_directories(
                         std::filesystem::path(solutionPath(path)).parent_path(), error);
-                    said = run::write(solutionPath(path), keys.frames,
-                                      "recorded in the editor")
+                    said = run::write(solutionPath(path), keys.frames, "recorded in the editor")
                                ? tr(L"editorRunKept")
                                : tr(L"editorRunNotKept");
                 }
