@@ -38,6 +38,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelPlatform", hallTrack},
     {"lvl/LevelCrumble", hallTrack},
     {"lvl/LevelTeleport", hallTrack},
+    {"lvl/LevelSunkenBridge", hallTrack},
     {"lvl/LevelShield", hallTrack},
     {"lvl/LevelLift", hallTrack},
     {"lvl/LevelMirror", hallTrack},
