@@ -42,6 +42,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelShield", hallTrack},
     {"lvl/LevelLift", hallTrack},
     {"lvl/LevelMirror", hallTrack},
+    {"lvl/LevelPeriscope", hallTrack},
     {"lvl/LevelUpdraft", hallTrack},
     {"lvl/LevelArcs", hallTrack},
     {"lvl/LevelArrows", hallTrack},
