@@ -44,6 +44,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelCreeper", hallTrack},
     {"lvl/LevelGhostPillar", machinesTrack},
     {"lvl/LevelClone", machinesTrack},
+    {"lvl/LevelCloneRelay", machinesTrack},
     {"lvl/LevelArbre1", treeTrack},
     {"lvl/LevelArbre2", treeTrack},
     {"lvl/LevelArbreShaft", treeTrack},

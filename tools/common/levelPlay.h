@@ -7,6 +7,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ playOutcome playLevel(const std::string& path, bool record,
 // does: until the exit, or a second after the run's keys are spent. `heroes` gets where the
 // heroes stand at the end.
 playOutcome replayHeadless(const std::string& path, const std::vector<input::scriptedFrame>& run,
-                           std::string& heroes);
+                           std::string& heroes, std::ostream* trace = nullptr);
 // The outcome line of levelplay.
 std::string outcomeLine(const std::string& file, const playOutcome& outcome,
                         const std::string& heroes);

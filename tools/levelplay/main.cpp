@@ -1,8 +1,9 @@
-// levelplay FILE [--record RUN] [--replay RUN [--headless]] [--fast] [--language N]
+// levelplay FILE [--record RUN] [--replay RUN [--headless [--trace]]] [--fast] [--language N]
 // Plays one level file in the game's window with the game's own loop: R restarts, Escape ends.
 // --record writes the held keys of the attempt that reaches the exit to RUN; --replay plays
 // RUN's keys instead of the keyboard (Escape still ends); --headless replays without any window
-// or display, at once; --fast does not wait between frames; --language shows the texts of
+// or display, at once, and --trace then prints every frame's heroes (for writing runs by hand);
+// --fast does not wait between frames; --language shows the texts of
 // language N (0 French, 1 English, 2 German; none by default).
 
 #include "common/levelPlay.h"
@@ -63,8 +64,8 @@ class replaySource : public input::source {
 };
 
 int usage() {
-    std::cerr << "usage: levelplay FILE [--record RUN] [--replay RUN [--headless]] [--fast] "
-                 "[--language N]\n";
+    std::cerr << "usage: levelplay FILE [--record RUN] [--replay RUN [--headless [--trace]]] "
+                 "[--fast] [--language N]\n";
     return 2;
 }
 
@@ -72,7 +73,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string file, recordPath, replayPath;
-    bool fast = false, headless = false;
+    bool fast = false, headless = false, trace = false;
     int language = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
             fast = true;
         else if (arg == "--headless")
             headless = true;
+        else if (arg == "--trace")
+            trace = true;
         else if (arg == "--language" && i + 1 < argc)
             language = std::atoi(argv[++i]);
         else if (file.empty() && arg.rfind("--", 0) != 0)
@@ -91,7 +94,8 @@ int main(int argc, char** argv) {
         else
             return usage();
     }
-    if (file.empty() || (headless && (replayPath.empty() || !recordPath.empty())))
+    if (file.empty() || (headless && (replayPath.empty() || !recordPath.empty())) ||
+        (trace && !headless))
         return usage();
     file = gameFolder::absolute(file);
     recordPath = gameFolder::absolute(recordPath);
@@ -114,7 +118,8 @@ int main(int argc, char** argv) {
         traductionLoad(languageFile(language));
     if (headless) {
         std::string heroes;
-        const playOutcome outcome = replayHeadless(file, frames, heroes);
+        const playOutcome outcome =
+            replayHeadless(file, frames, heroes, trace ? &std::cout : nullptr);
         std::cout << outcomeLine(file, outcome, heroes) << "\n";
         return outcome.completed ? 0 : 1;
     }
