@@ -42,6 +42,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelArcs", hallTrack},
     {"lvl/LevelArrows", hallTrack},
     {"lvl/LevelCreeper", hallTrack},
+    {"lvl/LevelCreeperPit", hallTrack},
     {"lvl/LevelGhostPillar", machinesTrack},
     {"lvl/LevelClone", machinesTrack},
     {"lvl/LevelCloneRelay", machinesTrack},

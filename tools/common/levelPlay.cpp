@@ -70,8 +70,12 @@ playOutcome replayHeadless(const std::string& path, const std::vector<input::scr
         for (const hero& h : l.heroes)
             where << " (" << h.x << ", " << h.y << ")";
         heroes = where.str();
-        if (trace)
-            *trace << l.frameCount << ":" << heroes << " creepers " << l.creepers.size() << "\n";
+        if (trace) {
+            *trace << l.frameCount << ":" << heroes << " creepers";
+            for (const creeper& c : l.creepers)
+                *trace << " " << c.x << (c.exploding ? "!" : "");
+            *trace << "\n";
+        }
         // As on screen: a run that has spent its keys ends a second later.
         return !keys.exhausted() || ++idle <= idleFramesAfterRun;
     });
