@@ -60,7 +60,7 @@ playOutcome playLevel(const std::string& path, bool record,
 }
 
 playOutcome replayHeadless(const std::string& path, const std::vector<input::scriptedFrame>& run,
-                           std::string& heroes, std::ostream* trace) {
+                           std::string& heroes) {
     input::scriptedSource keys(std::deque<input::scriptedFrame>(run.begin(), run.end()));
     input::source& before = input::active();
     input::setSource(&keys);
@@ -70,12 +70,6 @@ playOutcome replayHeadless(const std::string& path, const std::vector<input::scr
         for (const hero& h : l.heroes)
             where << " (" << h.x << ", " << h.y << ")";
         heroes = where.str();
-        if (trace) {
-            *trace << l.frameCount << ":" << heroes << " creepers";
-            for (const creeper& c : l.creepers)
-                *trace << " " << c.x << (c.exploding ? "!" : "");
-            *trace << "\n";
-        }
         // As on screen: a run that has spent its keys ends a second later.
         return !keys.exhausted() || ++idle <= idleFramesAfterRun;
     });

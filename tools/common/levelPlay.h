@@ -7,7 +7,6 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,7 @@ playOutcome playLevel(const std::string& path, bool record,
 // does: until the exit, or a second after the run's keys are spent. `heroes` gets where the
 // heroes stand at the end.
 playOutcome replayHeadless(const std::string& path, const std::vector<input::scriptedFrame>& run,
-                           std::string& heroes, std::ostream* trace = nullptr);
+                           std::string& heroes);
 // The outcome line of levelplay.
 std::string outcomeLine(const std::string& file, const playOutcome& outcome,
                         const std::string& heroes);

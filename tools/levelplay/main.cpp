@@ -2,8 +2,9 @@
 // Plays one level file in the game's window with the game's own loop: R restarts, Escape ends.
 // --record writes the held keys of the attempt that reaches the exit to RUN; --replay plays
 // RUN's keys instead of the keyboard (Escape still ends); --headless replays without any window
-// or display, at once, and --trace then prints every frame's heroes (for writing runs by hand);
-// --fast does not wait between frames; --language shows the texts of
+// or display, at once, and --trace then prints where the heroes stand after every frame (the
+// steered one marked *), the pushable blocks and the creepers (! while the fuse burns), for an
+// author mending a run; --fast does not wait between frames; --language shows the texts of
 // language N (0 French, 1 English, 2 German; none by default).
 
 #include "common/levelPlay.h"
@@ -16,6 +17,7 @@
 #include "text/translation.h"
 
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -116,10 +118,29 @@ int main(int argc, char** argv) {
     }
     if (language >= 0)
         traductionLoad(languageFile(language));
+    if (trace) {
+        input::scriptedSource keys(std::deque<input::scriptedFrame>(frames.begin(), frames.end()));
+        input::setSource(&keys);
+        int frame = 0;
+        const playOutcome outcome = playLevel(file, false, [&](const level& l) {
+            std::cout << ++frame << ":";
+            for (std::size_t i = 0; i < l.heroes.size(); ++i)
+                std::cout << " (" << l.heroes[i].x << ", " << l.heroes[i].y << ")"
+                          << (static_cast<int>(i) == l.currentHero ? "*" : "");
+            for (const movableBlock& b : l.movableBlocks)
+                std::cout << " block (" << b.x << ", " << b.y << ")";
+            for (const creeper& c : l.creepers)
+                std::cout << " creeper " << c.x << (c.exploding ? "!" : "");
+            std::cout << "\n";
+            return !keys.exhausted();
+        });
+        input::setSource(nullptr);
+        std::cout << outcomeLine(file, outcome, "") << "\n";
+        return outcome.completed ? 0 : 1;
+    }
     if (headless) {
         std::string heroes;
-        const playOutcome outcome =
-            replayHeadless(file, frames, heroes, trace ? &std::cout : nullptr);
+        const playOutcome outcome = replayHeadless(file, frames, heroes);
         std::cout << outcomeLine(file, outcome, heroes) << "\n";
         return outcome.completed ? 0 : 1;
     }
