@@ -42,13 +42,15 @@ constexpr double levelValueLimit = 1000000;
 // Is every numeric field within its range (the level's range past the named ones)? Fields that
 // are not numbers read as 0 and pass; one too large even for a double fails, as its stream read
 // does.
-bool valuesInRange(const std::vector<std::string>& words, const std::vector<recordField>& named) {
+bool valuesInRange(const std::vector<std::string>& words, const std::vector<recordField>& named,
+                   const recordField& extra) {
     for (std::size_t n = 1; n < words.size(); ++n) {
         std::istringstream stream(words[n]);
         double value = 0;
         const bool read = !(stream >> std::dec >> value).fail();
-        const double low = n <= named.size() ? named[n - 1].low : -levelValueLimit;
-        const double high = n <= named.size() ? named[n - 1].high : levelValueLimit;
+        const recordField& field = n <= named.size() ? named[n - 1] : extra;
+        const double low = field.tolerated ? -levelValueLimit : field.low;
+        const double high = field.tolerated ? levelValueLimit : field.high;
         if ((read && (value < low || value > high)) || (!read && value != 0))
             return false;
     }
@@ -75,6 +77,9 @@ recordField count(const char* name, int first, int last) {
 }
 // Degrees, a turn either way.
 constexpr int fullTurn = 360;
+recordField decorType() {
+    return {"type", 0, static_cast<double>(decorTypeCount() - 1), true, true};
+}
 recordField angle() {
     return {"angle", -fullTurn, fullTurn, true};
 }
@@ -176,9 +181,9 @@ const std::unordered_map<std::string, record>& records() {
  {{place("x"), place("y"), place("outX"), place("outY")}, [](level& l,
                 const fields& f) { l.cloneurs.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3)); }}},
         {"d0",
- {corner + std::vector<recordField>{count("type", 0, decorTypeCount() - 1)}, [](level& l, const fields& f) { l.backDecors.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
+ {corner + std::vector<recordField>{decorType()}, [](level& l, const fields& f) { l.backDecors.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
         {"d1",
- {corner + std::vector<recordField>{count("type", 0, decorTypeCount() - 1)},
+ {corner + std::vector<recordField>{decorType()},
           [](level& l, const fields& f) { l.frontDecors.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
         {"creeper",
  {corner, [](level& l, const fields& f) { l.creepers.emplace_back(f.i(0), f.i(1)); }}},
@@ -247,7 +252,7 @@ std::string loadRecord(level& l, const std::vector<std::string>& words) {
         return "\"" + words[0] + "\" needs " + std::to_string(needed) + " fields, this line has " +
                std::to_string(f.count()) + "; the game skips it";
     }
-    if (!valuesInRange(words, found->second.named))
+    if (!valuesInRange(words, found->second.named, extraField(words[0])))
         return outOfRange;
     found->second.build(l, f);
     return "";

@@ -21,6 +21,9 @@ struct recordField {
     double low = 0;
     double high = 0;
     bool whole = true; // read as a whole number
+    // A value outside is built all the same, within the level's range: an unknown decoration
+    // stays and draws nothing.
+    bool tolerated = false;
 };
 // The fields a record of `key` needs, in order; none for an unknown key.
 const std::vector<recordField>& recordFields(const std::string& key);
