@@ -171,7 +171,7 @@ TEST(Loader, FieldsOutsideTheirOwnRangeSkipTheRecord) {
         {"arrowLauncherDetector 0 0 1 1 -2 0", false},
         {"pic 0 0 90 0 3 5", true},
         {"pic 0 0 90 0 4", false},
-        {"pic 0 0 90 0 0 -1", false}, // a detector index
+        {"pic 0 0 90 0 0 -1", true}, // an index to nothing watches nothing
         {"d0 0 0 999", true},
     };
     for (const Case& c : cases) {

@@ -83,9 +83,10 @@ recordField decorType() {
 recordField angle() {
     return {"angle", -fullTurn, fullTurn, true};
 }
-// Which object of a kind, by its place among the records of that kind.
+// Which object of a kind, by its place among the records of that kind. An index that points at
+// nothing is kept: it watches or fires nothing, which the checker reports.
 recordField index(const char* name) {
-    return {name, 0, levelValueLimit, true};
+    return {name, 0, levelValueLimit, true, true};
 }
 const std::vector<recordField> corner = {place("x"), place("y")};
 const std::vector<recordField> area = {place("x"), place("y"), size("width"), size("height")};
