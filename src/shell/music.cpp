@@ -33,6 +33,7 @@ const levelMusic levelTracks[] = {
     {"lvl/Level4", hallTrack},
     {"lvl/LevelHighPlate", hallTrack},
     {"lvl/LevelRelay", hallTrack},
+    {"lvl/LevelHallEnd", hallTrack},
     {"lvl/LevelPush", hallTrack},
     {"lvl/LevelTwoCrates", hallTrack},
     {"lvl/LevelPlatform", hallTrack},
