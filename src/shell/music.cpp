@@ -39,6 +39,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelPlatform", hallTrack},
     {"lvl/LevelCrumble", hallTrack},
     {"lvl/LevelTeleport", hallTrack},
+    {"lvl/LevelBurrows", hallTrack},
     {"lvl/LevelSunkenBridge", hallTrack},
     {"lvl/LevelShield", hallTrack},
     {"lvl/LevelLift", hallTrack},
