@@ -44,6 +44,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelShield", hallTrack},
     {"lvl/LevelLift", hallTrack},
     {"lvl/LevelMirror", hallTrack},
+    {"lvl/LevelGlassTimer", hallTrack},
     {"lvl/LevelPeriscope", hallTrack},
     {"lvl/LevelUpdraft", hallTrack},
     {"lvl/LevelArcs", hallTrack},
