@@ -46,6 +46,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelMirror", hallTrack},
     {"lvl/LevelGlassTimer", hallTrack},
     {"lvl/LevelPeriscope", hallTrack},
+    {"lvl/LevelKeystone", hallTrack},
     {"lvl/LevelUpdraft", hallTrack},
     {"lvl/LevelArcs", hallTrack},
     {"lvl/LevelArrows", hallTrack},
