@@ -1,9 +1,11 @@
-// levelplay FILE [--record RUN] [--replay RUN [--headless]] [--fast] [--language N]
+// levelplay FILE [--record RUN] [--replay RUN [--headless [--trace]]] [--fast] [--language N]
 // Plays one level file in the game's window with the game's own loop: R restarts, Escape ends.
 // --record writes the held keys of the attempt that reaches the exit to RUN; --replay plays
 // RUN's keys instead of the keyboard (Escape still ends); --headless replays without any window
-// or display, at once; --fast does not wait between frames; --language shows the texts of
-// language N (0 French, 1 English, 2 German; none by default).
+// or display, at once, and --trace then prints where the heroes stand after every frame (the
+// steered one marked *) and the pushable blocks, for an author mending a run; --fast does not wait
+// between frames; --language shows the texts of language N (0 French, 1 English, 2 German; none by
+// default).
 
 #include "common/levelPlay.h"
 #include "common/run.h"
@@ -15,6 +17,7 @@
 #include "text/translation.h"
 
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -63,8 +66,8 @@ class replaySource : public input::source {
 };
 
 int usage() {
-    std::cerr << "usage: levelplay FILE [--record RUN] [--replay RUN [--headless]] [--fast] "
-                 "[--language N]\n";
+    std::cerr << "usage: levelplay FILE [--record RUN] [--replay RUN [--headless [--trace]]] "
+                 "[--fast] [--language N]\n";
     return 2;
 }
 
@@ -72,7 +75,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string file, recordPath, replayPath;
-    bool fast = false, headless = false;
+    bool fast = false, headless = false, trace = false;
     int language = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -84,6 +87,8 @@ int main(int argc, char** argv) {
             fast = true;
         else if (arg == "--headless")
             headless = true;
+        else if (arg == "--trace")
+            trace = true;
         else if (arg == "--language" && i + 1 < argc)
             language = std::atoi(argv[++i]);
         else if (file.empty() && arg.rfind("--", 0) != 0)
@@ -91,7 +96,8 @@ int main(int argc, char** argv) {
         else
             return usage();
     }
-    if (file.empty() || (headless && (replayPath.empty() || !recordPath.empty())))
+    if (file.empty() || (headless && (replayPath.empty() || !recordPath.empty())) ||
+        (trace && !headless))
         return usage();
     file = gameFolder::absolute(file);
     recordPath = gameFolder::absolute(recordPath);
@@ -112,6 +118,24 @@ int main(int argc, char** argv) {
     }
     if (language >= 0)
         traductionLoad(languageFile(language));
+    if (trace) {
+        input::scriptedSource keys(std::deque<input::scriptedFrame>(frames.begin(), frames.end()));
+        input::setSource(&keys);
+        int frame = 0;
+        const playOutcome outcome = playLevel(file, false, [&](const level& l) {
+            std::cout << ++frame << ":";
+            for (std::size_t i = 0; i < l.heroes.size(); ++i)
+                std::cout << " (" << l.heroes[i].x << ", " << l.heroes[i].y << ")"
+                          << (static_cast<int>(i) == l.currentHero ? "*" : "");
+            for (const movableBlock& b : l.movableBlocks)
+                std::cout << " block (" << b.x << ", " << b.y << ")";
+            std::cout << "\n";
+            return !keys.exhausted();
+        });
+        input::setSource(nullptr);
+        std::cout << outcomeLine(file, outcome, "") << "\n";
+        return outcome.completed ? 0 : 1;
+    }
     if (headless) {
         std::string heroes;
         const playOutcome outcome = replayHeadless(file, frames, heroes);
