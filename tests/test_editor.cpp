@@ -3,6 +3,7 @@
 #include "level/loader.h"
 #include "level/parsing.h"
 #include "save/safeFile.h"
+#include "shell/ressources.h"
 #include "state_hash.h"
 #include "test_support.h"
 
@@ -112,7 +113,7 @@ TEST(Editor, ScriptedSessionSavesTheExpectedFile) {
     // One event a frame, as a player would give them.
     for (const sf::Event& e : events)
         script.hold({}, 1, {e});
-    EXPECT_EQ(editLevel("room"), editorEnd::left);
+    EXPECT_EQ(editLevel(registry().screen, "room"), editorEnd::left);
     EXPECT_EQ(dir.read("room"), "# a room to edit\n"
                                 "v 0 0 640 480\n"
                                 "h 128 384\n"
@@ -141,7 +142,7 @@ TEST(Editor, LeavingWithUnsavedChangesAsksFirst) {
     script.hold({}, 2, {mouse(sf::Event::MouseMoved, 140, 378)});
     script.hold({}, 1, {mouse(sf::Event::MouseButtonPressed, 140, 378)});
     script.idle(30);
-    EXPECT_EQ(editLevel("room"), editorEnd::left);
+    EXPECT_EQ(editLevel(registry().screen, "room"), editorEnd::left);
     EXPECT_EQ(script.source.remaining(), 30u) << "left at the second question";
     EXPECT_EQ(dir.read("room"), roomText);
 }

@@ -356,13 +356,14 @@ int runEditor(const std::string& path) {
     }
     initRessource();
     backgroundMusic music;
-    applyOptions(settings, music);
+    sf::RenderWindow& window = registry().screen;
+    applyOptions(window, settings, music);
     createWindow(sf::Style::Close);
     platform::setProcessLocale();
     sauvegarde languageSave(saveFile(languageSaveName));
     const std::string languageProblem = loadStoredLanguage(languageSave);
     if (!languageProblem.empty())
         std::cerr << languageProblem << std::endl;
-    editLevel(file.empty() ? path : file);
+    editLevel(window, file.empty() ? path : file);
     return 0;
 }

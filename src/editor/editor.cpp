@@ -819,7 +819,7 @@ void editor::draw(sf::RenderTarget& target) {
     drawPanel(target);
 }
 
-editorEnd editLevel(const std::string& path) {
+editorEnd editLevel(sf::RenderWindow& window, const std::string& path) {
     editor session(path);
     sf::Clock clock;
     for (;;) {
@@ -830,10 +830,10 @@ editorEnd editLevel(const std::string& path) {
             session.handle(event);
         }
         session.update();
-        session.draw(registry().screen);
+        session.draw(window);
         if (session.pending == editor::request::testPlay) {
             session.pending = editor::request::none;
-            if (!testPlay(session.document.text(), session.path))
+            if (!testPlay(window, session.document.text(), session.path))
                 return editorEnd::closed;
             continue;
         }
@@ -841,15 +841,15 @@ editorEnd editLevel(const std::string& path) {
             session.pending = editor::request::none;
             if (!session.unsaved())
                 return closed ? editorEnd::closed : editorEnd::left;
-            const std::optional<bool> leave =
-                question(tr(L"editorLeave1") + L"\n" + tr(L"editorLeave2"), tr(L"yes"), tr(L"no"));
+            const std::optional<bool> leave = question(
+                window, tr(L"editorLeave1") + L"\n" + tr(L"editorLeave2"), tr(L"yes"), tr(L"no"));
             if (!leave)
                 return editorEnd::closed;
             if (*leave)
                 return closed ? editorEnd::closed : editorEnd::left;
             continue;
         }
-        display::show();
+        display::show(window);
         pacing::waitRestOfFrame(clock);
         if (input::exhausted())
             return editorEnd::scriptEnded;

@@ -5,6 +5,7 @@
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <memory>
@@ -128,4 +129,4 @@ enum class editorEnd { left, closed, scriptEnded };
 
 // Runs the editor on `path` in the game's window until the player leaves it (asked first when
 // there are unsaved changes) or closes the window.
-editorEnd editLevel(const std::string& path);
+editorEnd editLevel(sf::RenderWindow& window, const std::string& path);

@@ -54,9 +54,8 @@ class testInput : public input::source {
 };
 
 // A band over the level's top: what is going on and how to get back.
-void drawBanner(bool recording) {
-    sf::RenderWindow& screen = registry().screen;
-    display::usePictureView();
+void drawBanner(sf::RenderWindow& screen, bool recording) {
+    display::usePictureView(screen);
     sf::Text text =
         uiText(tr(recording ? L"editorRecording" : L"editorTestPlay"), sf::Color::White);
     text.setCharacterSize(bannerTextSize);
@@ -84,7 +83,7 @@ std::string solutionPath(const std::string& path) {
     return (file.parent_path() / "runs" / (file.filename().string() + ".txt")).string();
 }
 
-bool testPlay(const std::string& text, const std::string& path) {
+bool testPlay(sf::RenderWindow& window, const std::string& text, const std::string& path) {
     input::source& player = input::active();
     testInput keys(player);
     input::setSource(&keys);
@@ -100,10 +99,10 @@ bool testPlay(const std::string& text, const std::string& path) {
         sf::Clock clock;
         for (;;) {
             current.step();
-            current.draw(registry().screen);
-            drawBanner(recording);
-            openTextpopups(current, &registry().screen);
-            display::show();
+            current.draw(window);
+            drawBanner(window, recording);
+            openTextpopups(current, &window);
+            display::show(window);
             pacing::waitRestOfFrame(clock);
             if (current.quit || (input::exhausted() && !current.completed)) {
                 closed = current.quit;
@@ -119,9 +118,9 @@ bool testPlay(const std::string& text, const std::string& path) {
                                ? tr(L"editorRunKept")
                                : tr(L"editorRunNotKept");
                 }
-                current.draw(registry().screen);
-                display::usePictureView();
-                closed = !popup(said, editorLayout::messageTextSize);
+                current.draw(window);
+                display::usePictureView(window);
+                closed = !popup(window, said, editorLayout::messageTextSize);
                 break;
             }
             if (current.pauseRequested)
@@ -139,6 +138,6 @@ bool testPlay(const std::string& text, const std::string& path) {
         }
     }
     input::setSource(&player);
-    display::usePictureView();
+    display::usePictureView(window);
     return !closed;
 }
