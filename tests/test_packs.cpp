@@ -290,7 +290,8 @@ TEST_F(PackScreen, PicksALevelOfAnyPack) {
         scriptedInput script;
         for (const auto& events : c.frames)
             script.hold({}, 1, events);
-        const levelChoice choice = levelScreen(packs, c.start, 1, records, "Ann");
+        const levelChoice choice =
+            levelScreen(registry().screen, packs, c.start, 1, records, "Ann");
         EXPECT_EQ(choice.end, c.expected.end) << c.name;
         EXPECT_EQ(choice.pack, c.expected.pack) << c.name;
         EXPECT_EQ(choice.index, c.expected.index) << c.name;
@@ -313,7 +314,8 @@ TEST_F(PackScreen, APackLevelPlaysFromItsFolder) {
     std::uint32_t index = 0;
     std::string problem;
     EXPECT_EQ(levelLoop(
-                  {"levels/towers/Fall"}, index, music, [](std::uint32_t) {}, &problem, &session),
+                  registry().screen, {"levels/towers/Fall"}, index, music, [](std::uint32_t) {},
+                  &problem, &session),
               loopEnd::listFinished)
         << problem;
     EXPECT_EQ(ended, std::vector<std::string>{"Fall"});

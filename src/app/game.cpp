@@ -69,21 +69,23 @@ options::settings& playerOptions() {
 }
 
 // The pause menu until the player leaves it for something other than the options.
-pauseChoice pauseUntilChosen(level& current, backgroundMusic& music, bool canShowMe) {
+pauseChoice pauseUntilChosen(sf::RenderWindow& window, level& current, backgroundMusic& music,
+                             bool canShowMe) {
     for (;;) {
-        const pauseChoice choice = pauseMenu(current, music, pauseItems(canShowMe));
+        const pauseChoice choice = pauseMenu(window, current, music, pauseItems(canShowMe));
         if (choice != pauseChoice::options)
             return choice;
-        if (!optionsScreen(playerOptions(), saveFile(optionsSaveName), music, nullptr))
+        if (!optionsScreen(window, playerOptions(), saveFile(optionsSaveName), music, nullptr))
             return pauseChoice::quit;
     }
 }
 
 } // namespace
 
-loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIndex,
-                  backgroundMusic& music, const std::function<void(std::uint32_t)>& onCompleted,
-                  std::string* problem, const levelSession* session) {
+loopEnd levelLoop(sf::RenderWindow& window, const std::vector<std::string>& levels,
+                  std::uint32_t& levelIndex, backgroundMusic& music,
+                  const std::function<void(std::uint32_t)>& onCompleted, std::string* problem,
+                  const levelSession* session) {
     // The text boxes a player already read in this hall, by place: a restart does not show
     // them again.
     std::set<std::array<float, 4>> readBoxes;
@@ -140,11 +142,11 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
             for (;;) {
                 music.step();
                 current.step();
-                current.draw(registry().screen);
+                current.draw(window);
                 if (showName)
-                    drawLevelName(hall, current.frameCount);
-                openTextpopups(current, &registry().screen);
-                if (!input::hasFocus() && !waitForFocus(current, music))
+                    drawLevelName(window, hall, current.frameCount);
+                openTextpopups(current, &window);
+                if (!input::hasFocus() && !waitForFocus(window, current, music))
                     current.quit = true;
                 if (current.pauseRequested && !current.quit && !current.completed) {
                     current.pauseRequested = false;
@@ -156,7 +158,7 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
                         session && session->record &&
                         session->record(levelName).attempts >= attemptsBeforeSolution &&
                         std::filesystem::is_regular_file(runPath, noRun);
-                    switch (pauseUntilChosen(current, music, canShowMe)) {
+                    switch (pauseUntilChosen(window, current, music, canShowMe)) {
                     case pauseChoice::resume:
                         // The Escape that closed the menu is still down: no second pause.
                         current.escapeHeld = true;
@@ -172,7 +174,8 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
                         break;
                     case pauseChoice::showMe:
                         // Then the level starts again for the player, as a fresh attempt.
-                        if (showSolution(levels[levelIndex], runPath, music) == solutionEnd::closed)
+                        if (showSolution(window, levels[levelIndex], runPath, music) ==
+                            solutionEnd::closed)
                             current.quit = true;
                         else
                             solutionShown = true;
@@ -198,14 +201,15 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
                     onCompleted(levelIndex);
                     // The card shows the last frame under it; without one it shows alone.
                     if (current.quit || !session || !session->record)
-                        display::show();
-                    else if (!completionCard(current.frameCount, session->record(levelName), music))
+                        display::show(window);
+                    else if (!completionCard(window, current.frameCount, session->record(levelName),
+                                             music))
                         current.quit = true;
                     if (current.quit)
                         leave = loopEnd::quit;
                     break;
                 }
-                display::show();
+                display::show(window);
                 pacing::waitRestOfFrame(clock);
                 if (current.quit) {
                     attemptEnded(attemptEnd::left, current.frameCount);
@@ -221,7 +225,7 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
             }
         }
         // The level bound the window to its own view; the next screen expects the picture's.
-        display::usePictureView();
+        display::usePictureView(window);
         if (leave)
             return *leave;
     }
@@ -249,9 +253,11 @@ int runGame() {
     }
     for (;;) {
         initRessource();
+        // The one window: every screen and the level loop draw on it.
+        sf::RenderWindow& window = registry().screen;
         backgroundMusic music;
         music.start();
-        applyOptions(settings, music);
+        applyOptions(window, settings, music);
         createWindow(sf::Style::Close);
         platform::setProcessLocale();
         sauvegarde gameSave(saveFile(gameSaveName));
@@ -260,7 +266,7 @@ int runGame() {
         // The title already speaks the player's language.
         setting.languageNotice = loadStoredLanguage(languageSave);
         // Closing the window on any screen ends the game; the saves hold every change already.
-        if (!accueil())
+        if (!accueil(window))
             return 0;
         std::string listProblem;
         const std::vector<std::string> levels = levelListLoader(listProblem);
@@ -270,12 +276,13 @@ int runGame() {
         }
         setting.levelCount = levels.size();
         setting.openOptions = [&] {
-            return optionsScreen(settings, saveFile(optionsSaveName), music, &languageSave);
+            return optionsScreen(window, settings, saveFile(optionsSaveName), music, &languageSave);
         };
         recordStore records(saveFile(recordsSaveName));
         setting.profileDeleted = [&](const std::string& name) { records.removeProfile(name); };
         for (bool toTitle = false; !toTitle;) {
-            const std::optional<std::string> profile = mainScreen(gameSave, languageSave, setting);
+            const std::optional<std::string> profile =
+                mainScreen(window, gameSave, languageSave, setting);
             if (!profile)
                 return 0;
             setting.notices.clear();
@@ -290,7 +297,7 @@ int runGame() {
                 // Read afresh each time: a pack saved by the editor or copied in meanwhile shows.
                 const std::vector<levelPack> packs = listPacks();
                 const levelChoice choice =
-                    levelScreen(packs, packShown, reached, records, *profile);
+                    levelScreen(window, packs, packShown, reached, records, *profile);
                 if (choice.end == levelScreenEnd::closed)
                     return 0;
                 if (choice.end == levelScreenEnd::back)
@@ -313,7 +320,7 @@ int runGame() {
                     },
                     [&](const std::string& level) { return pack.runPath(level); }};
                 auto levelIndex = static_cast<std::uint32_t>(choice.index);
-                if (campaign && levelIndex == 0 && reached == 0 && !intro())
+                if (campaign && levelIndex == 0 && reached == 0 && !intro(window))
                     return 0;
                 // The music of the part the player comes back to, so its first level does not
                 // switch.
@@ -330,8 +337,8 @@ int runGame() {
                 };
                 std::string problem;
                 const loopEnd end =
-                    levelLoop(played, levelIndex, music, storeProgress, &problem, &session);
-                display::usePictureView();
+                    levelLoop(window, played, levelIndex, music, storeProgress, &problem, &session);
+                display::usePictureView(window);
                 createWindow(sf::Style::Close);
                 switch (end) {
                 case loopEnd::quit:

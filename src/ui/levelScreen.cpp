@@ -4,10 +4,10 @@
 #include "shell/font.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
-#include "shell/ressources.h"
 #include "text/translation.h"
 #include "ui/mainScreen.h"
 #include "ui/uiText.h"
+#include <SFML/Graphics/RenderWindow.hpp>
 
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -57,7 +57,7 @@ sf::Text fitted(std::wstring text, unsigned size, float room, sf::Color colour =
     return t;
 }
 
-void drawBand(sf::RenderWindow& screen, sf::FloatRect box, sf::Color fill) {
+void drawBand(sf::RenderTarget& screen, sf::FloatRect box, sf::Color fill) {
     sf::RectangleShape band(sf::Vector2f(box.width, box.height));
     band.setPosition(box.left, box.top);
     band.setFillColor(fill);
@@ -66,7 +66,7 @@ void drawBand(sf::RenderWindow& screen, sf::FloatRect box, sf::Color fill) {
     screen.draw(band);
 }
 
-void drawShadowed(sf::RenderWindow& screen, sf::Text text, float x, float y) {
+void drawShadowed(sf::RenderTarget& screen, sf::Text text, float x, float y) {
     const sf::Color face = text.getFillColor();
     text.setFillColor(sf::Color::Black);
     text.setPosition(x + shadowOffset, y + shadowOffset);
@@ -76,13 +76,13 @@ void drawShadowed(sf::RenderWindow& screen, sf::Text text, float x, float y) {
     screen.draw(text);
 }
 
-void drawCentred(sf::RenderWindow& screen, const sf::Text& text, float top, float height) {
+void drawCentred(sf::RenderTarget& screen, const sf::Text& text, float top, float height) {
     drawShadowed(screen, text, (display::pictureWidth - textWidth(text)) / 2,
                  top + (height - textHeight(text)) / 2);
 }
 
 // A triangle pointing left or right, centred at `x` in a band.
-void drawArrow(sf::RenderWindow& screen, float x, float top, float height, bool right) {
+void drawArrow(sf::RenderTarget& screen, float x, float top, float height, bool right) {
     const float middle = top + height / 2, tip = right ? arrowHalf : -arrowHalf;
     sf::ConvexShape arrow(3);
     arrow.setPoint(0, {x - tip, middle - arrowHalf});
@@ -94,7 +94,7 @@ void drawArrow(sf::RenderWindow& screen, float x, float top, float height, bool 
     screen.draw(arrow);
 }
 
-void drawPadlock(sf::RenderWindow& screen, sf::Vector2f at) {
+void drawPadlock(sf::RenderTarget& screen, sf::Vector2f at) {
     sf::RectangleShape shackle(sf::Vector2f(12, 12));
     shackle.setFillColor(sf::Color::Transparent);
     shackle.setOutlineColor(sf::Color(40, 40, 40));
@@ -219,20 +219,20 @@ bool packLevelUnlocked(std::size_t index, const levelPack& pack, const recordSto
     return records.get(profile, packRecordName(pack.id, pack.levels[index - 1])).completed;
 }
 
-levelChoice levelScreen(const std::vector<std::string>& levels, std::size_t reached,
-                        const recordStore& records, const std::string& profile) {
+levelChoice levelScreen(sf::RenderWindow& screen, const std::vector<std::string>& levels,
+                        std::size_t reached, const recordStore& records,
+                        const std::string& profile) {
     levelPack campaign;
     campaign.id = mainPackId;
     campaign.folder = mainPackFolder;
     for (const std::string& path : levels)
         campaign.levels.push_back(recordName(path));
-    return levelScreen({campaign}, 0, reached, records, profile);
+    return levelScreen(screen, {campaign}, 0, reached, records, profile);
 }
 
-levelChoice levelScreen(const std::vector<levelPack>& packs, std::size_t startPack,
-                        std::size_t reached, const recordStore& records,
+levelChoice levelScreen(sf::RenderWindow& screen, const std::vector<levelPack>& packs,
+                        std::size_t startPack, std::size_t reached, const recordStore& records,
                         const std::string& profile) {
-    sf::RenderWindow& screen = registry().screen;
     if (packs.empty())
         return {levelScreenEnd::back, 0, 0};
     std::size_t shown = std::min(startPack, packs.size() - 1);
@@ -344,7 +344,7 @@ levelChoice levelScreen(const std::vector<levelPack>& packs, std::size_t startPa
         return true;
     };
 
-    display::usePictureView();
+    display::usePictureView(screen);
     sf::Clock clock;
     for (;;) {
         sf::Event event;
@@ -411,7 +411,7 @@ levelChoice levelScreen(const std::vector<levelPack>& packs, std::size_t startPa
         if (input::exhausted())
             return {levelScreenEnd::back, shown, 0};
 
-        drawMenuBackground();
+        drawMenuBackground(screen);
         const levelPack& pack = packs[shown];
         // The pack.
         drawBand(screen, {-outline, packTop, display::pictureWidth + 2 * outline, packHeight},
@@ -507,7 +507,7 @@ levelChoice levelScreen(const std::vector<levelPack>& packs, std::size_t startPa
             drawBand(screen, continueBox, at == focus::resume ? tileChosen : tileOpen);
             drawCentred(screen, sized(tr(L"pauseContinue"), textSize), continueTop, continueHeight);
         }
-        display::show();
+        display::show(screen);
         pacing::waitRestOfFrame(clock);
     }
 }

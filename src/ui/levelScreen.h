@@ -3,6 +3,10 @@
 #include "level/packs.h"
 #include "save/records.h"
 
+namespace sf {
+class RenderWindow;
+} // namespace sf
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -44,9 +48,10 @@ struct levelChoice {
 // Enter or Space, the mouse, the gamepad: Up climbs to the chapter's and the pack's bands, where
 // Left and Right turn them. "Continue" (chosen first) plays the pack's next level, Escape goes
 // back to the profiles.
-levelChoice levelScreen(const std::vector<levelPack>& packs, std::size_t startPack,
-                        std::size_t reached, const recordStore& records,
+levelChoice levelScreen(sf::RenderWindow& window, const std::vector<levelPack>& packs,
+                        std::size_t startPack, std::size_t reached, const recordStore& records,
                         const std::string& profile);
 // The campaign alone, its levels given as paths "lvl/<name>".
-levelChoice levelScreen(const std::vector<std::string>& levels, std::size_t reached,
-                        const recordStore& records, const std::string& profile);
+levelChoice levelScreen(sf::RenderWindow& window, const std::vector<std::string>& levels,
+                        std::size_t reached, const recordStore& records,
+                        const std::string& profile);
