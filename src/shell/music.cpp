@@ -32,6 +32,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelLeapfrog", hallTrack},
     {"lvl/Level4", hallTrack},
     {"lvl/LevelHighPlate", hallTrack},
+    {"lvl/LevelOneOfTwo", hallTrack},
     {"lvl/LevelRelay", hallTrack},
     {"lvl/LevelHallEnd", hallTrack},
     {"lvl/LevelPush", hallTrack},
