@@ -46,6 +46,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelLift", hallTrack},
     {"lvl/LevelMirror", hallTrack},
     {"lvl/LevelGlassTimer", hallTrack},
+    {"lvl/LevelGlassDoor", hallTrack},
     {"lvl/LevelPeriscope", hallTrack},
     {"lvl/LevelKeystone", hallTrack},
     {"lvl/LevelUpdraft", hallTrack},
