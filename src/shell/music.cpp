@@ -39,6 +39,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelTwoCrates", hallTrack},
     {"lvl/LevelPlatform", hallTrack},
     {"lvl/LevelCrumble", hallTrack},
+    {"lvl/LevelFerry", hallTrack},
     {"lvl/LevelTeleport", hallTrack},
     {"lvl/LevelBurrows", hallTrack},
     {"lvl/LevelSunkenBridge", hallTrack},
