@@ -2,6 +2,7 @@
 #include "editor/editorKinds.h"
 #include "level/loader.h"
 #include "shell/font.h"
+#include "text/textHelpers.h"
 #include "text/translation.h"
 #include "ui/levelScreen.h"
 #include "ui/optionsScreen.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -44,6 +46,8 @@ enum class place {
     editorMessage, // a message wrapped in the dialog box at the editor's size
     editorField,   // a field's name in the editor's panel, with its value on the right
     editorHint,    // the line under the panel's fields
+    chapterName,   // a chapter's name, between the arrows of its band
+    problemLine,   // a line over a pack's faults, with a count
 };
 
 constexpr float introWidth = 640 - 2 * 30;   // same margin on the right as on the left
@@ -67,7 +71,19 @@ struct keyPlace {
     place where;
 };
 
-// The keys the game looks up, in the order of their use, 118 in all, then the editor's.
+// The campaign's chapters name their keys in the game folder's lvl/chapters.
+std::vector<std::wstring> chapterKeys() {
+    std::vector<std::wstring> keys;
+    std::ifstream file(std::string(LUMENHALL_GAME_DIR) + "/" + chaptersPath);
+    std::string key, level;
+    for (std::string line; std::getline(file, line);)
+        if (std::istringstream(line) >> key >> level && key[0] != '#')
+            keys.push_back(StringToWString(key));
+    return keys;
+}
+
+// The keys the game looks up, in the order of their use: 122 and the chapters' names, then
+// the editor's.
 std::vector<keyPlace> gameKeys() {
     std::vector<keyPlace> keys;
     keys.push_back({L"newGame", place::newGameLabel});
@@ -107,6 +123,12 @@ std::vector<keyPlace> gameKeys() {
     keys.push_back({L"tileDeaths", place::tileLine});
     for (const wchar_t* key : {L"hallLocked", L"hallBest", L"hallAttempts"})
         keys.push_back({key, place::hallInfo});
+    keys.push_back({L"packAuthor", place::chapterName});
+    keys.push_back({L"packEmpty", place::hallInfo});
+    for (const wchar_t* key : {L"packProblems", L"packMoreProblems"})
+        keys.push_back({key, place::problemLine});
+    for (const std::wstring& key : chapterKeys())
+        keys.push_back({key, place::chapterName});
     for (const wchar_t* key : {L"cardTime", L"cardBest", L"cardAttempts"})
         keys.push_back({key, place::cardLabel});
     keys.push_back({L"pressAKey", place::dialogLine});
@@ -179,8 +201,9 @@ class LanguageFile : public ::testing::TestWithParam<int> {
 
 TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
     const std::vector<keyPlace> keys = gameKeys();
-    // The game's, the editor's, one per kind and one per field name.
-    ASSERT_GT(keys.size(), 118u + 12u + recordKeys().size());
+    ASSERT_GE(chapterKeys().size(), 5u) << "lvl/chapters is missing from the game folder";
+    // The game's, the chapters', the editor's, one per kind and one per field name.
+    ASSERT_GT(keys.size(), 122u + chapterKeys().size() + 12u + recordKeys().size());
     std::set<std::wstring> expected;
     for (const keyPlace& k : keys) {
         expected.insert(k.key);
@@ -244,6 +267,14 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
             check(named, bounds(line + L" 999", levelLayout::tileTextSize).width,
                   levelLayout::tileWidth - 12);
             break;
+        case place::chapterName:
+            check(named, bounds(line, levelLayout::chapterTextSize).width,
+                  640 - 2 * levelLayout::chapterLeft - 2 * levelLayout::arrowZone);
+            break;
+        case place::problemLine:
+            check(named, bounds(line + L" 999", levelLayout::tileTextSize).width,
+                  640 - 2 * levelLayout::tilesLeft);
+            break;
         case place::cardLabel:
             // The card is 300 wide; 16 px inside each edge and 20 between label and time.
             check(named, bounds(line, 22).width + bounds(L"10:00.0", 22).width, 300 - 32 - 20);
@@ -287,9 +318,10 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
     check(L"yes and no side by side", bounds(text(L"yes")).width + bounds(text(L"no")).width,
           answersWidth - 1);
 
-    for (const std::wstring& info : {text(L"hallNumber") + L" 26: " + text(L"hallLocked"),
-                                     text(L"hallNumber") + L" 26: " + text(L"hallBest") +
-                                         L" 10:00.0, 999 " + text(L"hallAttempts")})
+    for (const std::wstring& info :
+         {text(L"packEmpty"), text(L"hallNumber") + L" 26: " + text(L"hallLocked"),
+          text(L"hallNumber") + L" 26: " + text(L"hallBest") + L" 10:00.0, 999 " +
+              text(L"hallAttempts")})
         check(L"the line under the tiles \"" + info + L"\"",
               bounds(info, levelLayout::infoTextSize).width, 640 - 2 * 10);
 
