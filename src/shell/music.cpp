@@ -45,6 +45,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelPeriscope", hallTrack},
     {"lvl/LevelUpdraft", hallTrack},
     {"lvl/LevelArcs", hallTrack},
+    {"lvl/LevelCrosswind", hallTrack},
     {"lvl/LevelArrows", hallTrack},
     {"lvl/LevelCreeper", hallTrack},
     {"lvl/LevelCreeperPit", hallTrack},
