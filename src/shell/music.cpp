@@ -52,6 +52,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelGhostPillar", machinesTrack},
     {"lvl/LevelClone", machinesTrack},
     {"lvl/LevelCloneRelay", machinesTrack},
+    {"lvl/LevelTwinLure", machinesTrack},
     {"lvl/LevelArbre1", treeTrack},
     {"lvl/LevelArbre2", treeTrack},
     {"lvl/LevelArbreShaft", treeTrack},
