@@ -53,6 +53,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelClone", machinesTrack},
     {"lvl/LevelCloneRelay", machinesTrack},
     {"lvl/LevelTwinLure", machinesTrack},
+    {"lvl/LevelBurrowBeam", machinesTrack},
     {"lvl/LevelArbre1", treeTrack},
     {"lvl/LevelArbre2", treeTrack},
     {"lvl/LevelArbreShaft", treeTrack},
