@@ -277,7 +277,7 @@ timings play(const std::string& levelText, int frames,
         clock.restart();
         lvl.step();
         t.step.push_back(clock.restart().asMicroseconds() / 1000.0);
-        lvl.draw();
+        lvl.draw(registry().screen);
         t.draw.push_back(clock.restart().asMicroseconds() / 1000.0);
         registry().screen.display();
         t.display.push_back(clock.restart().asMicroseconds() / 1000.0);
@@ -355,7 +355,7 @@ sceneTimes playScene(const char* name, const std::string& text, int frames, bool
         clock.restart();
         lvl.step();
         const double step = clock.restart().asMicroseconds() / 1000.0;
-        lvl.draw();
+        lvl.draw(registry().screen);
         registry().screen.display();
         const double drawn = clock.restart().asMicroseconds() / 1000.0;
         if (!soak) {
@@ -444,7 +444,7 @@ void shippedLevels() {
                !lvl.quit) {
             clock.restart();
             lvl.step();
-            lvl.draw();
+            lvl.draw(registry().screen);
             registry().screen.display();
             total.push_back(clock.getElapsedTime().asMicroseconds() / 1000.0);
             floor.push_back(floorFrameOnce());

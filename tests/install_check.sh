@@ -28,7 +28,8 @@ trap cleanup EXIT
 # --- cmake --install
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
-for f in games/lumenhall share/lumenhall/lvl/LevelList share/lumenhall/runs/Level1.txt \
+for f in games/lumenhall share/lumenhall/lvl/LevelList share/lumenhall/lvl/pack \
+    share/lumenhall/runs/Level1.txt \
     share/lumenhall/img/img_block.jpg \
     share/lumenhall/snd/intro.ogg share/lumenhall/lang/lang_en share/lumenhall/sav/language \
     share/applications/org.lumenhall.Lumenhall.desktop \

@@ -83,7 +83,8 @@ TEST_F(Comfort, TheHallsScreenPlaysOnlyReachedHalls) {
         scriptedInput script;
         for (const auto& events : c.frames)
             script.hold({}, 1, events);
-        const levelChoice choice = levelScreen(levels, c.reached, records, "Ann");
+        const levelChoice choice =
+            levelScreen(registry().screen, levels, c.reached, records, "Ann");
         EXPECT_EQ(choice.end, c.end) << c.name;
         EXPECT_EQ(choice.index, c.index) << c.name;
     }
@@ -124,7 +125,8 @@ TEST_F(Comfort, RecordsFollowADeathAndACompletion) {
         script.hold({}, 1, {input::keyPressed(K::Return)});
         std::uint32_t index = 0;
         EXPECT_EQ(levelLoop(
-                      {"lvl/empty"}, index, music, [](std::uint32_t) {}, nullptr, &session),
+                      registry().screen, {"lvl/empty"}, index, music, [](std::uint32_t) {}, nullptr,
+                      &session),
                   loopEnd::quit);
     }
     EXPECT_EQ(kept.ends, (std::vector<attemptEnd>{attemptEnd::died, attemptEnd::left}));
@@ -134,7 +136,8 @@ TEST_F(Comfort, RecordsFollowADeathAndACompletion) {
         script.idle(120);
         std::uint32_t index = 0;
         EXPECT_EQ(levelLoop(
-                      {"lvl/fall"}, index, music, [](std::uint32_t) {}, nullptr, &session),
+                      registry().screen, {"lvl/fall"}, index, music, [](std::uint32_t) {}, nullptr,
+                      &session),
                   loopEnd::listFinished);
     }
     EXPECT_TRUE(kept.records["fall"].completed);
@@ -148,21 +151,22 @@ TEST_F(Comfort, ShowMeReplaysTheLevelToItsExit) {
     EXPECT_FALSE(hasSolution("NoSuchLevel"));
     {
         scriptedInput script; // the player does nothing
-        EXPECT_EQ(showSolution("lvl/Level1", solutionRunPath("Level1"), music),
+        EXPECT_EQ(showSolution(registry().screen, "lvl/Level1", solutionRunPath("Level1"), music),
                   solutionEnd::reachedExit);
     }
     {
         scriptedInput script;
         script.idle(20);
         script.hold({}, 1, {input::keyPressed(K::Escape)});
-        EXPECT_EQ(showSolution("lvl/Level1", solutionRunPath("Level1"), music),
+        EXPECT_EQ(showSolution(registry().screen, "lvl/Level1", solutionRunPath("Level1"), music),
                   solutionEnd::stopped);
         EXPECT_EQ(script.source.remaining(), 0u);
     }
     scratchDir dir;
     dir.write("runs/bad.txt", "x Up\n");
     scriptedInput script;
-    EXPECT_EQ(showSolution("lvl/none", "runs/bad.txt", music), solutionEnd::unreadable);
+    EXPECT_EQ(showSolution(registry().screen, "lvl/none", "runs/bad.txt", music),
+              solutionEnd::unreadable);
 }
 
 // Offered after five attempts only; the level then starts again for the player.
@@ -183,7 +187,7 @@ TEST_F(Comfort, ThePauseMenuOffersShowMeAfterFiveAttempts) {
         script.idle(200);
         std::uint32_t index = 0;
         const loopEnd end = levelLoop(
-            {"lvl/fall"}, index, music, [](std::uint32_t) {}, nullptr, &session);
+            registry().screen, {"lvl/fall"}, index, music, [](std::uint32_t) {}, nullptr, &session);
         if (attempts == 4) {
             EXPECT_EQ(end, loopEnd::levels);
             continue;

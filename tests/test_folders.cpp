@@ -37,6 +37,7 @@ TEST(Folders, GameFolderKeepsDataAndSavesTogether) {
     EXPECT_FALSE(f.installed);
     EXPECT_EQ(f.data, program);
     EXPECT_EQ(f.saves, program / "sav");
+    EXPECT_EQ(f.levels, program / "levels");
 }
 
 TEST(Folders, InstalledSavesGoToTheDataHome) {
@@ -47,15 +48,20 @@ TEST(Folders, InstalledSavesGoToTheDataHome) {
         const char* xdgDataHome;
         const char* home;
         fs::path saves;
+        fs::path levels;
     };
     const row rows[] = {
-        {"/data/ann", "/home/ann", "/data/ann/lumenhall/sav"},
-        {nullptr, "/home/ann", "/home/ann/.local/share/lumenhall/sav"},
+        {"/data/ann", "/home/ann", "/data/ann/lumenhall/sav", "/data/ann/lumenhall/levels"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/lumenhall/sav",
+         "/home/ann/.local/share/lumenhall/levels"},
         // The XDG rules ignore an empty or relative XDG_DATA_HOME.
-        {"", "/home/ann", "/home/ann/.local/share/lumenhall/sav"},
-        {"share", "/home/ann", "/home/ann/.local/share/lumenhall/sav"},
+        {"", "/home/ann", "/home/ann/.local/share/lumenhall/sav",
+         "/home/ann/.local/share/lumenhall/levels"},
+        {"share", "/home/ann", "/home/ann/.local/share/lumenhall/sav",
+         "/home/ann/.local/share/lumenhall/levels"},
         // Two players on one machine: two homes, two save folders.
-        {nullptr, "/home/bob", "/home/bob/.local/share/lumenhall/sav"},
+        {nullptr, "/home/bob", "/home/bob/.local/share/lumenhall/sav",
+         "/home/bob/.local/share/lumenhall/levels"},
     };
     for (const row& r : rows) {
         const gameFolders f = chooseFolders(program, installedData, r.xdgDataHome, r.home, "/w");
@@ -63,6 +69,7 @@ TEST(Folders, InstalledSavesGoToTheDataHome) {
         EXPECT_TRUE(f.installed);
         EXPECT_EQ(f.data, data);
         EXPECT_EQ(f.saves, r.saves);
+        EXPECT_EQ(f.levels, r.levels);
     }
 }
 
@@ -122,12 +129,16 @@ TEST(Folders, UseFoldersEntersTheDataAndPointsSavesAway) {
     ASSERT_TRUE(useFolders(f));
     EXPECT_EQ(fs::current_path(), f.data);
     EXPECT_EQ(fs::path(saveFile("gameSav")), l.root / "saves/gameSav");
+    f.levels = l.root / "levels";
+    ASSERT_TRUE(useFolders(f));
+    EXPECT_EQ(fs::path(playerLevelsFolder()), l.root / "levels/");
     // Tests that follow run in the game folder with the saves in its sav/.
     gameFolders back;
     back.data = before;
     back.saves = "sav";
     ASSERT_TRUE(useFolders(back));
     EXPECT_EQ(saveFile("language"), "sav/language");
+    EXPECT_EQ(playerLevelsFolder(), "levels/");
 }
 
 } // namespace

@@ -293,7 +293,7 @@ sf::Image renderedFrame(const std::string& levelText) {
     play.loadText(levelText);
     play.lvl.stepCamera();
     play.lvl.stepBeams();
-    play.lvl.draw();
+    play.lvl.draw(registry().screen);
     sf::Texture shot;
     shot.create(640, 480);
     shot.update(registry().screen);

@@ -19,7 +19,7 @@ TEST(Camera, EasesTowardsTheHeroWithinTheBounds) {
     play.lvl.cameraX = 1000;
     play.lvl.cameraY = 1000;
     play.lvl.stepCamera();
-    play.lvl.draw();
+    play.lvl.draw(registry().screen);
     // One eleventh of the 110 pixels, computed in double: 1111 / 1.1 falls just short of 1010
     // and truncates, as does 1100 / 1.1.
     EXPECT_EQ(play.lvl.cameraX, 1009);
@@ -119,7 +119,7 @@ TEST_F(RenderedFrame, WallsHeroesAndHearts) {
     play.loadText("v 0 0 640 480\nb 576 352 64 64\nh 200 386\nh 300 386\n");
     play.lvl.heroes[0].facingLeft = false;
     play.lvl.stepCamera(); // where the game's first step puts it
-    play.lvl.draw();
+    play.lvl.draw(registry().screen);
     const sf::Image frame = capture();
 
     // Opaque texels of an image must appear unchanged at their place in the frame.
@@ -163,7 +163,7 @@ TEST_F(RenderedFrame, BackgroundCoversEveryPixelWithOrWithoutViewRecord) {
         // A colour the background never has: whatever the frame leaves undrawn shows it.
         registry().screen.clear(sf::Color::Magenta);
         play.lvl.stepCamera();
-        play.lvl.draw();
+        play.lvl.draw(registry().screen);
         const sf::Image frame = capture();
         int undrawn = 0;
         for (unsigned y = 0; y < 480; ++y)
@@ -180,7 +180,7 @@ TEST_F(RenderedFrame, MissingBackgroundImageDrawsNothing) {
     play.loadText("v 0 0 640 480\n");
     registry().screen.clear(sf::Color::Magenta);
     play.lvl.stepCamera();
-    play.lvl.draw();
+    play.lvl.draw(registry().screen);
     const sf::Image frame = capture();
     registry().img_background = saved;
     for (const sf::Vector2u at :
@@ -205,7 +205,7 @@ TEST_F(RenderedFrame, LaterWallCoversEarlierOne) {
         levelHarness play;
         play.loadText(c.text);
         play.lvl.stepCamera();
-        play.lvl.draw();
+        play.lvl.draw(registry().screen);
         const sf::Image frame = capture();
         // Where the two images differ, the frame must match the expected one exactly (the wall
         // images are drawn unscaled and unsmoothed).
@@ -439,7 +439,7 @@ TEST_F(RenderedFrame, HugeWallShowsItsTilesInView) {
     play.loadText("v 0 0 320000 320000\nb 0 0 320000 320000\n");
     play.lvl.cameraX = 100016; // window (0, 0) is world (99696, 99760)
     play.lvl.cameraY = 100000;
-    play.lvl.draw();
+    play.lvl.draw(registry().screen);
     const sf::Image frame = capture();
     for (int row = 3118; row < 3122; ++row) {
         const int column = 3116; // world x 99712, window x 16

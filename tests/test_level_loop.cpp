@@ -105,7 +105,8 @@ TEST_F(LevelLoop, EmptyListReturnsAtOnce) {
     scriptedInput script;
     std::uint32_t index = 0;
     int stored = 0;
-    EXPECT_EQ(levelLoop({}, index, music, [&](std::uint32_t) { ++stored; }), loopEnd::listFinished);
+    EXPECT_EQ(levelLoop(registry().screen, {}, index, music, [&](std::uint32_t) { ++stored; }),
+              loopEnd::listFinished);
     EXPECT_EQ(index, 0u);
     EXPECT_EQ(stored, 0);
 }
@@ -122,7 +123,8 @@ TEST_F(LevelLoop, RestartReplaysTheLevelAndThePauseMenuQuits) {
     script.hold({}, 1, {input::keyPressed(sf::Keyboard::Return)});
     std::uint32_t index = 0;
     int stored = 0;
-    EXPECT_EQ(levelLoop({"lvl/A", "lvl/B"}, index, music, [&](std::uint32_t) { ++stored; }),
+    EXPECT_EQ(levelLoop(registry().screen, {"lvl/A", "lvl/B"}, index, music,
+                        [&](std::uint32_t) { ++stored; }),
               loopEnd::quit);
     EXPECT_EQ(index, 0u);
     EXPECT_EQ(stored, 0);
@@ -154,7 +156,7 @@ TEST_F(LevelLoop, ALevelThatCannotBeOpenedEndsTheLoopWithItsReason) {
         std::string problem;
         testing::internal::CaptureStderr();
         EXPECT_EQ(levelLoop(
-                      {c.path}, index, music, [](std::uint32_t) {}, &problem),
+                      registry().screen, {c.path}, index, music, [](std::uint32_t) {}, &problem),
                   loopEnd::unplayable);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
@@ -167,7 +169,8 @@ TEST_F(LevelLoop, ALevelThatCannotBeOpenedEndsTheLoopWithItsReason) {
 TEST_F(LevelLoop, IndexBeyondTheListPlaysNothing) {
     scriptedInput script;
     std::uint32_t index = static_cast<std::uint32_t>(-1); // an unknown profile reads as -1
-    EXPECT_EQ(levelLoop({"lvl/A"}, index, music, [](std::uint32_t) {}), loopEnd::listFinished);
+    EXPECT_EQ(levelLoop(registry().screen, {"lvl/A"}, index, music, [](std::uint32_t) {}),
+              loopEnd::listFinished);
 }
 
 } // namespace

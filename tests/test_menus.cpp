@@ -83,7 +83,7 @@ TEST_F(Menus, TitleEndsOnlyOnAPressAfterTheFadeIn) {
     script.hold({}, 1, {rightClick(1, 1)}); // any mouse button
     script.idle(27);                        // the fade-out
     script.idle(3);
-    accueil();
+    accueil(registry().screen);
     EXPECT_EQ(script.source.remaining(), 3u);
 }
 
@@ -152,7 +152,7 @@ TEST_F(Menus, IntroductionReturnsOnceTheLastPageHasScrolledAway) {
     // Key and mouse presses both turn the pages.
     for (int frame = 1; frame <= 600; ++frame)
         script.hold({}, 1, {frame % 2 ? space() : input::mouseButtonPressed(1, 1)});
-    intro();
+    intro(registry().screen);
     introScroll expected;
     int frames = 1;
     while (!expected.step(true))
@@ -199,7 +199,7 @@ TEST_F(Menus, QuestionAnswersOnlyToAClickOnAnAnswer) {
         frames.hold({}, 1, {input::mouseMoved(yes ? 140 : 500, 380)});
         frames.hold({}, 1, {input::mouseButtonPressed(1, 1)});
         frames.idle(2);
-        EXPECT_EQ(question(L"Sure?", L"Yes", L"No"), yes);
+        EXPECT_EQ(question(registry().screen, L"Sure?", L"Yes", L"No"), yes);
         EXPECT_EQ(frames.source.remaining(), 2u) << (yes ? "yes" : "no");
     }
 }
@@ -211,7 +211,7 @@ TEST_F(Menus, PopupClosesOnAKeyOrALeftClick) {
         frames.hold({}, 1, {rightClick(320, 240), input::mouseMoved(10, 10)});
         frames.hold({sf::Keyboard::Return}, 1);
         frames.hold({}, 1, {closing, space()});
-        EXPECT_TRUE(popup(L"Taken"));
+        EXPECT_TRUE(popup(registry().screen, L"Taken"));
         EXPECT_EQ(frames.source.remaining(), 0u);
         // The rest of the closing frame's events stay for the caller.
         sf::Event rest;
@@ -228,7 +228,7 @@ TEST_F(Menus, TheCloseButtonEndsEveryScreenAndEscapeSkipsTheStory) {
         frames.idle(3);
         frames.hold({}, 1, {input::closed()});
         frames.idle(2);
-        EXPECT_FALSE(accueil());
+        EXPECT_FALSE(accueil(registry().screen));
         EXPECT_EQ(frames.source.remaining(), 2u);
     }
     {
@@ -236,7 +236,7 @@ TEST_F(Menus, TheCloseButtonEndsEveryScreenAndEscapeSkipsTheStory) {
         frames.idle(3); // still fading in
         frames.hold({sf::Keyboard::Escape}, 1, pressEscape);
         frames.idle(2);
-        EXPECT_TRUE(accueil());
+        EXPECT_TRUE(accueil(registry().screen));
         EXPECT_EQ(frames.source.remaining(), 2u);
     }
     for (const bool close : {true, false}) {
@@ -244,7 +244,7 @@ TEST_F(Menus, TheCloseButtonEndsEveryScreenAndEscapeSkipsTheStory) {
         frames.hold({}, 30, {space()});
         frames.hold({}, 1, close ? std::vector<sf::Event>{input::closed()} : pressEscape);
         frames.idle(2);
-        EXPECT_EQ(intro(), !close);
+        EXPECT_EQ(intro(registry().screen), !close);
         EXPECT_EQ(frames.source.remaining(), 2u);
     }
     {
@@ -252,19 +252,19 @@ TEST_F(Menus, TheCloseButtonEndsEveryScreenAndEscapeSkipsTheStory) {
         frames.idle(2);
         frames.hold({}, 1, {input::closed()});
         frames.idle(2);
-        EXPECT_EQ(question(L"Sure?", L"Yes", L"No"), std::nullopt);
+        EXPECT_EQ(question(registry().screen, L"Sure?", L"Yes", L"No"), std::nullopt);
         EXPECT_EQ(frames.source.remaining(), 2u);
     }
     {
         scriptedInput frames;
         frames.idle();
         frames.hold({}, 1, {input::closed(), space()});
-        EXPECT_FALSE(popup(L"Taken"));
+        EXPECT_FALSE(popup(registry().screen, L"Taken"));
     }
     {
         scriptedInput frames;
         frames.hold({}, 1, {input::textEntered('a'), input::closed(), input::textEntered('\r')});
-        EXPECT_EQ(getName(), std::nullopt);
+        EXPECT_EQ(getName(registry().screen), std::nullopt);
     }
 }
 
@@ -296,7 +296,7 @@ TEST_F(Menus, NameEntry) {
         scriptedInput frames;
         frames.hold({}, 1, typed(c.first));
         frames.hold({}, 1, typed(c.second));
-        EXPECT_EQ(getName(), c.name) << c.what;
+        EXPECT_EQ(getName(registry().screen), c.name) << c.what;
         EXPECT_EQ(frames.source.remaining(), c.framesLeft) << c.what;
     }
 }
@@ -309,7 +309,7 @@ TEST_F(Menus, NameEntryStopsAtTheFramesWidth) {
     textMap[L"enterYourName"] = L"Name";
     scriptedInput frames;
     frames.hold({}, 1, typed(many + U"\r"));
-    const std::string full = getName().value_or("");
+    const std::string full = getName(registry().screen).value_or("");
     ASSERT_LT(full.size(), many.size());
     ASSERT_FALSE(full.empty());
     // The last letter went in while the label was still narrower than the limit.
@@ -319,12 +319,12 @@ TEST_F(Menus, NameEntryStopsAtTheFramesWidth) {
     // Letters too narrow to fill the frame stop at the longest name the save shows.
     scriptedInput narrow;
     narrow.hold({}, 1, typed(std::u32string(200, U'\x01') + U"\r"));
-    EXPECT_LE(getName().value_or("").size(), nameLimit);
+    EXPECT_LE(getName(registry().screen).value_or("").size(), nameLimit);
 
     // A backspace makes room for exactly one more.
     scriptedInput again;
     again.hold({}, 1, typed(many + U"\bWW\r"));
-    EXPECT_EQ(getName(), full);
+    EXPECT_EQ(getName(registry().screen), full);
 }
 
 // ---- Profile screen
@@ -389,7 +389,7 @@ class ProfileScreen : public Menus {
     std::optional<std::string> run(const profileScreenSetting& setting = {}) {
         sauvegarde gameSave("sav/gameSav");
         sauvegarde languageSave("sav/language");
-        return mainScreen(gameSave, languageSave, setting);
+        return mainScreen(registry().screen, gameSave, languageSave, setting);
     }
     void click(int x, int y) {
         script.hold({}, 1, {input::mouseMoved(x, y), input::mouseButtonPressed(x, y)});

@@ -176,7 +176,7 @@ TEST(OptionsScreen, ChangesWorkAtOnceAndAreWritten) {
     script.hold({}, 1, {press(K::W)});
     script.hold({}, 1, {press(K::Escape)});
     options::settings s;
-    EXPECT_TRUE(optionsScreen(s, "sav/options", music, nullptr));
+    EXPECT_TRUE(optionsScreen(registry().screen, s, "sav/options", music, nullptr));
     EXPECT_EQ(s.music, 90);
     EXPECT_EQ(s.effects, 90);
     EXPECT_EQ(s.keys[static_cast<std::size_t>(options::gameKey::jump)], K::W);
@@ -189,7 +189,7 @@ TEST(OptionsScreen, ChangesWorkAtOnceAndAreWritten) {
     // The close button leaves at once, and says so.
     scriptedInput closing;
     closing.hold({}, 1, {input::closed()});
-    EXPECT_FALSE(optionsScreen(s, "sav/options", music, nullptr));
+    EXPECT_FALSE(optionsScreen(registry().screen, s, "sav/options", music, nullptr));
 }
 
 } // namespace

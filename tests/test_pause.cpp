@@ -24,7 +24,7 @@ class Pause : public ::testing::Test {
     std::size_t framesLeftAtCompletion(const scriptedInput& script) {
         std::size_t left = 0;
         std::uint32_t index = 0;
-        const loopEnd end = levelLoop({"lvl/fall"}, index, music,
+        const loopEnd end = levelLoop(registry().screen, {"lvl/fall"}, index, music,
                                       [&](std::uint32_t) { left = script.source.remaining(); });
         EXPECT_EQ(end, loopEnd::listFinished);
         EXPECT_EQ(index, 1u);
@@ -65,7 +65,8 @@ TEST_F(Pause, ClosingTheWindowWhilePausedQuits) {
     script.idle(5);
     script.hold({}, 1, {input::closed()});
     std::uint32_t index = 0;
-    EXPECT_EQ(levelLoop({"lvl/fall"}, index, music, [](std::uint32_t) {}), loopEnd::quit);
+    EXPECT_EQ(levelLoop(registry().screen, {"lvl/fall"}, index, music, [](std::uint32_t) {}),
+              loopEnd::quit);
     EXPECT_EQ(index, 0u);
 }
 
@@ -101,7 +102,8 @@ TEST_F(Pause, TheMenuLeavesTheLevelAsItWas) {
     const std::uint64_t before = fullHash(lvl);
     script.idle(20);
     script.hold({}, 1, {input::keyPressed(sf::Keyboard::Escape)});
-    EXPECT_EQ(pauseMenu(lvl, music, {pauseChoice::resume, pauseChoice::quit}), pauseChoice::resume);
+    EXPECT_EQ(pauseMenu(registry().screen, lvl, music, {pauseChoice::resume, pauseChoice::quit}),
+              pauseChoice::resume);
     EXPECT_EQ(fullHash(lvl), before);
     EXPECT_EQ(lvl.frameCount, 6);
 }
@@ -145,7 +147,9 @@ TEST_F(Pause, EveryChoiceOfTheMenu) {
             script.hold({}, 1, events);
         script.idle(scriptFrames);
         std::uint32_t index = 0;
-        EXPECT_EQ(levelLoop({"lvl/fall"}, index, music, [](std::uint32_t) {}), c.end) << c.name;
+        EXPECT_EQ(levelLoop(registry().screen, {"lvl/fall"}, index, music, [](std::uint32_t) {}),
+                  c.end)
+            << c.name;
         EXPECT_EQ(index, c.index) << c.name;
         EXPECT_EQ(music.loudness, 1.0f) << c.name;
     }

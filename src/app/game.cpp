@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/pause.h"
 #include "level/level.h"
 #include "level/loader.h"
 #include "level/parsing.h"
@@ -10,7 +11,6 @@
 #include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
-#include "app/pause.h"
 #include "shell/platform.h"
 #include "shell/ressources.h"
 #include "shell/window.h"
@@ -67,21 +67,23 @@ options::settings& playerOptions() {
 }
 
 // The pause menu until the player leaves it for something other than the options.
-pauseChoice pauseUntilChosen(level& current, backgroundMusic& music, bool canShowMe) {
+pauseChoice pauseUntilChosen(sf::RenderWindow& window, level& current, backgroundMusic& music,
+                             bool canShowMe) {
     for (;;) {
-        const pauseChoice choice = pauseMenu(current, music, pauseItems(canShowMe));
+        const pauseChoice choice = pauseMenu(window, current, music, pauseItems(canShowMe));
         if (choice != pauseChoice::options)
             return choice;
-        if (!optionsScreen(playerOptions(), saveFile(optionsSaveName), music, nullptr))
+        if (!optionsScreen(window, playerOptions(), saveFile(optionsSaveName), music, nullptr))
             return pauseChoice::quit;
     }
 }
 
 } // namespace
 
-loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIndex,
-                  backgroundMusic& music, const std::function<void(std::uint32_t)>& onCompleted,
-                  std::string* problem, const levelSession* session) {
+loopEnd levelLoop(sf::RenderWindow& window, const std::vector<std::string>& levels,
+                  std::uint32_t& levelIndex, backgroundMusic& music,
+                  const std::function<void(std::uint32_t)>& onCompleted, std::string* problem,
+                  const levelSession* session) {
     // The text boxes a player already read in this hall, by place: a restart does not show
     // them again.
     std::set<std::array<float, 4>> readBoxes;
@@ -136,11 +138,11 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
             for (;;) {
                 music.step();
                 current.step();
-                current.draw(registry().screen);
+                current.draw(window);
                 if (showName)
-                    drawLevelName(hall, current.frameCount);
-                openTextpopups(current, &registry().screen);
-                if (!input::hasFocus() && !waitForFocus(current, music))
+                    drawLevelName(window, hall, current.frameCount);
+                openTextpopups(current, &window);
+                if (!input::hasFocus() && !waitForFocus(window, current, music))
                     current.quit = true;
                 if (current.pauseRequested && !current.quit && !current.completed) {
                     current.pauseRequested = false;
@@ -148,7 +150,7 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
                         session && session->record &&
                         session->record(levelName).attempts >= attemptsBeforeSolution &&
                         hasSolution(levelName);
-                    switch (pauseUntilChosen(current, music, canShowMe)) {
+                    switch (pauseUntilChosen(window, current, music, canShowMe)) {
                     case pauseChoice::resume:
                         // The Escape that closed the menu is still down: no second pause.
                         current.escapeHeld = true;
@@ -164,8 +166,8 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
                         break;
                     case pauseChoice::showMe:
                         // Then the level starts again for the player, as a fresh attempt.
-                        if (showSolution(levels[levelIndex], solutionRunPath(levelName), music) ==
-                            solutionEnd::closed)
+                        if (showSolution(window, levels[levelIndex], solutionRunPath(levelName),
+                                         music) == solutionEnd::closed)
                             current.quit = true;
                         else
                             solutionShown = true;
@@ -191,14 +193,15 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
                     onCompleted(levelIndex);
                     // The card shows the last frame under it; without one it shows alone.
                     if (current.quit || !session || !session->record)
-                        display::show();
-                    else if (!completionCard(current.frameCount, session->record(levelName), music))
+                        display::show(window);
+                    else if (!completionCard(window, current.frameCount, session->record(levelName),
+                                             music))
                         current.quit = true;
                     if (current.quit)
                         leave = loopEnd::quit;
                     break;
                 }
-                display::show();
+                display::show(window);
                 pacing::waitRestOfFrame(clock);
                 if (current.quit) {
                     attemptEnded(attemptEnd::left, current.frameCount);
@@ -214,7 +217,7 @@ loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIn
             }
         }
         // The level bound the window to its own view; the next screen expects the picture's.
-        display::usePictureView();
+        display::usePictureView(window);
         if (leave)
             return *leave;
     }
@@ -242,9 +245,11 @@ int runGame() {
     }
     for (;;) {
         initRessource();
+        // The one window: every screen and the level loop draw on it.
+        sf::RenderWindow& window = registry().screen;
         backgroundMusic music;
         music.start();
-        applyOptions(settings, music);
+        applyOptions(window, settings, music);
         createWindow(sf::Style::Close);
         platform::setProcessLocale();
         sauvegarde gameSave(saveFile(gameSaveName));
@@ -253,7 +258,7 @@ int runGame() {
         // The title already speaks the player's language.
         setting.languageNotice = loadStoredLanguage(languageSave);
         // Closing the window on any screen ends the game; the saves hold every change already.
-        if (!accueil())
+        if (!accueil(window))
             return 0;
         std::string listProblem;
         const std::vector<std::string> levels = levelListLoader(listProblem);
@@ -263,12 +268,13 @@ int runGame() {
         }
         setting.levelCount = levels.size();
         setting.openOptions = [&] {
-            return optionsScreen(settings, saveFile(optionsSaveName), music, &languageSave);
+            return optionsScreen(window, settings, saveFile(optionsSaveName), music, &languageSave);
         };
         recordStore records(saveFile(recordsSaveName));
         setting.profileDeleted = [&](const std::string& name) { records.removeProfile(name); };
         for (bool toTitle = false; !toTitle;) {
-            const std::optional<std::string> profile = mainScreen(gameSave, languageSave, setting);
+            const std::optional<std::string> profile =
+                mainScreen(window, gameSave, languageSave, setting);
             if (!profile)
                 return 0;
             setting.notices.clear();
@@ -284,13 +290,13 @@ int runGame() {
                 // said so).
                 const auto reached =
                     static_cast<std::uint32_t>(std::max(0, gameSave.getLevel(*profile)));
-                const levelChoice choice = levelScreen(levels, reached, records, *profile);
+                const levelChoice choice = levelScreen(window, levels, reached, records, *profile);
                 if (choice.end == levelScreenEnd::closed)
                     return 0;
                 if (choice.end == levelScreenEnd::back)
                     break;
                 auto levelIndex = static_cast<std::uint32_t>(choice.index);
-                if (levelIndex == 0 && reached == 0 && !intro())
+                if (levelIndex == 0 && reached == 0 && !intro(window))
                     return 0;
                 // The music of the part the player comes back to, so its first level does not
                 // switch.
@@ -306,8 +312,8 @@ int runGame() {
                 };
                 std::string problem;
                 const loopEnd end =
-                    levelLoop(levels, levelIndex, music, storeProgress, &problem, &session);
-                display::usePictureView();
+                    levelLoop(window, levels, levelIndex, music, storeProgress, &problem, &session);
+                display::usePictureView(window);
                 createWindow(sf::Style::Close);
                 switch (end) {
                 case loopEnd::quit:

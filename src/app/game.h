@@ -8,6 +8,9 @@
 #include "save/records.h"
 
 class backgroundMusic;
+namespace sf {
+class RenderWindow;
+} // namespace sf
 
 // What the level loop tells about the player's attempts, and asks about them.
 struct levelSession {
@@ -25,8 +28,9 @@ enum class loopEnd { quit, listFinished, unplayable, title, levels };
 // by one and `onCompleted` receives it before anything else happens, so progress is stored even
 // when the same frame quits. A level that the list may not name or that cannot be opened ends the
 // loop as `unplayable`, its reason (naming the file) in `problem`.
-loopEnd levelLoop(const std::vector<std::string>& levels, std::uint32_t& levelIndex,
-                  backgroundMusic& music, const std::function<void(std::uint32_t)>& onCompleted,
+loopEnd levelLoop(sf::RenderWindow& window, const std::vector<std::string>& levels,
+                  std::uint32_t& levelIndex, backgroundMusic& music,
+                  const std::function<void(std::uint32_t)>& onCompleted,
                   std::string* problem = nullptr, const levelSession* session = nullptr);
 
 // The whole program: the title, the profiles, the introduction for a new profile and the levels

@@ -5,26 +5,13 @@
 #include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
-#include "shell/ressources.h"
+#include "ui/pauseGround.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Clock.hpp>
 
 #include <vector>
-
-namespace {
-const sf::Color dimmed(0, 0, 0, 150);
-} // namespace
-
-void drawDimmed(const sf::Texture& picture) {
-    sf::RenderWindow& screen = registry().screen;
-    display::usePictureView();
-    screen.draw(sf::Sprite(picture));
-    sf::RectangleShape veil(sf::Vector2f(display::pictureWidth, display::pictureHeight));
-    veil.setFillColor(dimmed);
-    screen.draw(veil);
-}
 
 namespace {
 
@@ -36,9 +23,8 @@ constexpr float barHeight = 64;
 constexpr float barGap = 18;
 constexpr float shadowOffset = 3;
 
-void drawPaused(const sf::Texture& picture) {
-    sf::RenderWindow& screen = registry().screen;
-    drawDimmed(picture);
+void drawPaused(sf::RenderTarget& screen, const sf::Texture& picture) {
+    drawDimmed(screen, picture);
     const float left = (display::pictureWidth - 2 * barWidth - barGap) / 2;
     const float top = (display::pictureHeight - barHeight) / 2;
     sf::RectangleShape bar(sf::Vector2f(barWidth, barHeight));
@@ -54,20 +40,8 @@ void drawPaused(const sf::Texture& picture) {
 
 } // namespace
 
-std::vector<sf::Sound*> playingSounds(level& current) {
-    std::vector<sf::Sound*> playing;
-    for (sf::Sound& s : current.sounds)
-        if (s.getStatus() == sf::Sound::Playing)
-            playing.push_back(&s);
-    for (electricity& e : current.electricities)
-        if (e.sound.getStatus() == sf::Sound::Playing)
-            playing.push_back(&e.sound);
-    return playing;
-}
-
-bool waitForFocus(level& current, backgroundMusic& music) {
-    sf::RenderWindow& screen = registry().screen;
-    const sf::Texture picture = display::capturePicture();
+bool waitForFocus(sf::RenderWindow& screen, level& current, backgroundMusic& music) {
+    const sf::Texture picture = display::capturePicture(screen);
     const std::vector<sf::Sound*> paused = playingSounds(current);
     for (sf::Sound* s : paused)
         s->pause();
@@ -82,14 +56,14 @@ bool waitForFocus(level& current, backgroundMusic& music) {
         if (closed || input::hasFocus())
             break;
         music.step();
-        drawPaused(picture);
-        display::show();
+        drawPaused(screen, picture);
+        display::show(screen);
         pacing::waitRestOfFrame(clock);
     }
     music.setQuiet(false);
     for (sf::Sound* s : paused)
         s->play();
-    display::usePictureView();
+    display::usePictureView(screen);
     screen.draw(sf::Sprite(picture));
     return !closed;
 }

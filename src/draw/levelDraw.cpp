@@ -42,10 +42,6 @@ long long backgroundFirstTile(int camera, int period, int half) {
     return static_cast<long long>(camera) - offset - half;
 }
 
-void level::draw() const {
-    draw(registry().screen);
-}
-
 void level::draw(sf::RenderTarget& target) const {
     drawCamera(target);
     drawBackground(target);

@@ -114,10 +114,8 @@ class level {
     // As loadFromFile, from the file's text; `path` names it in messages.
     void loadFromText(const std::string& text, const std::string& path);
     void step();
-    // Paints the frame as the step left it; changes nothing. Without a target it paints the
-    // window.
+    // Paints the frame as the step left it; changes nothing.
     void draw(sf::RenderTarget& target) const;
-    void draw() const;
     // Traces one turret's beam from (x, y), reflections included, into beamVertices; hurts the
     // heroes and melts the glass where it ends. `depth` counts the segments still allowed.
     void laser(int x, int y, int angle, int depth);

@@ -120,7 +120,7 @@ bool textpopup::show(sf::RenderWindow* window) {
     std::optional<sf::Texture> still;
     sf::Sprite backdrop;
     if (window) {
-        still = display::capturePicture();
+        still = display::capturePicture(*window);
         backdrop.setTexture(*still, true);
         const sf::View& v = window->getView();
         backdrop.setScale(v.getSize().x / display::pictureWidth,
@@ -134,7 +134,7 @@ bool textpopup::show(sf::RenderWindow* window) {
         if (window) {
             window->draw(backdrop);
             drawAux(*window, page);
-            display::show();
+            display::show(*window);
             pacing::waitRestOfFrame(clock);
         }
         ++shown;

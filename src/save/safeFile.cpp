@@ -216,6 +216,24 @@ void syncFolder(const fs::path&) {}
 
 #endif
 
+bool replace(const std::string& path, const std::string& bytes, std::string& error) {
+    const fs::path target(path);
+    const fs::path folder = folderOrHere(target.parent_path());
+    fs::path temporary;
+    if (!writeNew(folder, target.filename().string() + ".tmp", bytes, temporary, error))
+        return false;
+    std::error_code renamed;
+    fs::rename(temporary, target, renamed);
+    if (renamed) {
+        error = renamed.message();
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
 std::string describe(const std::string& path, const content& file) {
     switch (file.result) {
     case outcome::read:

@@ -38,6 +38,10 @@ std::string describe(const std::string& path, const content& file);
 bool writeNew(const std::filesystem::path& folder, const std::string& base,
               const std::string& bytes, std::filesystem::path& written, std::string& error);
 
+// Replaces the file at `path` with `bytes` in one rename: a reader sees the old file or the new
+// one whole, never a part. False with `error` set when it could not.
+bool replace(const std::string& path, const std::string& bytes, std::string& error);
+
 // Flushes a folder's entries to the disk, so that a rename in it survives a power cut. Does
 // nothing where the system has no such call.
 void syncFolder(const std::filesystem::path& folder);

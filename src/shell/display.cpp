@@ -69,7 +69,11 @@ void setView(sf::RenderTarget& target, sf::View view) {
 }
 
 void usePictureView() {
-    setView(pictureView());
+    usePictureView(registry().screen);
+}
+
+void usePictureView(sf::RenderTarget& target) {
+    setView(target, pictureView());
 }
 
 void windowResized() {
@@ -118,7 +122,10 @@ int windowScale() {
 }
 
 void show() {
-    sf::RenderWindow& screen = registry().screen;
+    show(registry().screen);
+}
+
+void show(sf::RenderWindow& screen) {
     const sf::Vector2u size = screen.getSize();
     const sf::IntRect box = letterbox(size.x, size.y);
     if (box.left > 0 || box.top > 0 || box.width < static_cast<int>(size.x) ||
@@ -147,7 +154,10 @@ void show() {
 }
 
 sf::Texture capturePicture() {
-    sf::RenderWindow& screen = registry().screen;
+    return capturePicture(registry().screen);
+}
+
+sf::Texture capturePicture(const sf::RenderWindow& screen) {
     const sf::Vector2u size = screen.getSize();
     sf::Texture window;
     sf::Texture picture;

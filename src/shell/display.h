@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/Window/WindowStyle.hpp>
@@ -25,6 +26,7 @@ void setView(sf::View view);
 void setView(sf::RenderTarget& target, sf::View view);
 // The plain 640 x 480 view of the menus.
 void usePictureView();
+void usePictureView(sf::RenderTarget& target);
 // After the window changed size: the current view moves into the new letterbox.
 void windowResized();
 
@@ -42,7 +44,9 @@ int windowScale();
 
 // Paints the bars black and shows the frame: every loop ends its drawing with this.
 void show();
+void show(sf::RenderWindow& window);
 // What the window shows now, as a 640 x 480 picture: the frame drawn since the last show().
 sf::Texture capturePicture();
+sf::Texture capturePicture(const sf::RenderWindow& window);
 
 } // namespace display

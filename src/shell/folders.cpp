@@ -8,6 +8,7 @@ namespace {
 
 const char* const gameName = "lumenhall";
 const char* const saveFolderName = "sav";
+const char* const levelsFolderName = "levels";
 const char* const initialLanguage = "language";
 
 bool holdsGame(const fs::path& folder) {
@@ -17,6 +18,7 @@ bool holdsGame(const fs::path& folder) {
 
 // Empty until useFolders(): saves then stay relative to the working directory, as in a game folder.
 fs::path chosenSaves;
+fs::path chosenLevels;
 
 } // namespace
 
@@ -27,12 +29,14 @@ gameFolders chooseFolders(const fs::path& programDir, const fs::path& installedD
     if (!programDir.empty() && holdsGame(programDir)) {
         f.data = programDir;
         f.saves = programDir / saveFolderName;
+        f.levels = programDir / levelsFolderName;
         return f;
     }
     const fs::path installed = (programDir / installedData).lexically_normal();
     if (programDir.empty() || installedData.empty() || !holdsGame(installed)) {
         f.data = workingDir;
         f.saves = workingDir / saveFolderName;
+        f.levels = workingDir / levelsFolderName;
         return f;
     }
     f.data = installed;
@@ -45,6 +49,7 @@ gameFolders chooseFolders(const fs::path& programDir, const fs::path& installedD
     else
         dataHome = workingDir; // no home at all: keep the saves where the player started us
     f.saves = dataHome / gameName / saveFolderName;
+    f.levels = dataHome / gameName / levelsFolderName;
     return f;
 }
 
@@ -68,6 +73,7 @@ bool useFolders(const gameFolders& folders) {
     if (ec)
         return false;
     chosenSaves = folders.saves;
+    chosenLevels = folders.levels;
     return true;
 }
 
@@ -75,4 +81,13 @@ std::string saveFile(const std::string& name) {
     if (chosenSaves.empty())
         return std::string(saveFolderName) + "/" + name;
     return (chosenSaves / name).generic_string();
+}
+
+std::string playerLevelsFolder() {
+    if (chosenLevels.empty())
+        return std::string(levelsFolderName) + "/";
+    std::string folder = chosenLevels.generic_string();
+    if (folder.back() != '/')
+        folder += '/';
+    return folder;
 }

@@ -83,6 +83,9 @@ bool nextLine(const std::string& bytes, std::size_t& at, std::size_t& begin, std
     return true;
 }
 
+// The language of the file last laid over the table; English texts stand in before any.
+int shownLanguage = englishLanguage;
+
 } // namespace
 
 std::wstring tr(std::wstring key) {
@@ -112,6 +115,9 @@ std::string traductionLoad(std::string path) {
     }
     for (const auto& [key, text] : fresh)
         textMap[key] = text;
+    for (int language = 0; !languageFile(language).empty(); ++language)
+        if (languageFile(language) == path)
+            shownLanguage = language;
     if (filled > 0) {
         const std::string lack = path + " lacks " + std::to_string(filled) +
                                  (filled == 1 ? " text" : " texts") + ", shown in " + filledFrom +
@@ -152,6 +158,14 @@ std::string readLanguageFile(const std::string& path, translationTable& table) {
             return badByte();
     }
     return "";
+}
+
+int loadedLanguage() {
+    return shownLanguage;
+}
+
+bool decodeUtf8(const std::string& bytes, std::wstring& out) {
+    return decodeLine(bytes, 0, bytes.size(), out);
 }
 
 std::string languageFile(int language) {

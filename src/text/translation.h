@@ -39,5 +39,12 @@ constexpr int frenchLanguage = 0;
 // The language file of a language number: 0 French, 1 English, 2 German; "" for any other.
 std::string languageFile(int language);
 
+// The language number of the file traductionLoad() last read (English before any).
+int loadedLanguage();
+
+// Decodes UTF-8 `bytes` into the platform's wide string, whatever the process locale; false on an
+// invalid sequence, with `out` holding what came before it.
+bool decodeUtf8(const std::string& bytes, std::wstring& out);
+
 // The drawable form of a translated text (joins surrogate pairs where wide strings are UTF-16).
 sf::String displayString(const std::wstring& text);

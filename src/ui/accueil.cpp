@@ -50,8 +50,7 @@ void titleFade::step(bool pressed) {
     }
 }
 
-bool accueil() {
-    sf::RenderWindow& screen = registry().screen;
+bool accueil(sf::RenderWindow& screen) {
     sf::Event event;
     while (input::pollEvent(event)) {
     }
@@ -80,7 +79,7 @@ bool accueil() {
         fade.step(pressed);
         if (fade.current == titleFade::phase::done)
             return true;
-        display::show();
+        display::show(screen);
         pacing::waitRestOfFrame(clock, titlePeriod);
     }
 }

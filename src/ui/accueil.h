@@ -1,8 +1,12 @@
 #pragma once
 
+namespace sf {
+class RenderWindow;
+} // namespace sf
+
 // The title picture fades in from black, waits for a key or a mouse button, and fades out;
 // Escape skips it. False when the window is closed: the player wants the game to end.
-bool accueil();
+bool accueil(sf::RenderWindow& window);
 
 // The title's brightness from frame to frame.
 class titleFade {

@@ -4,7 +4,6 @@
 #include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
-#include "shell/ressources.h"
 #include "text/translation.h"
 #include "ui/uiText.h"
 
@@ -24,7 +23,7 @@ constexpr unsigned cardTextSize = 22;
 constexpr float rowStep = 32;
 constexpr int fadeFrames = 20; // the name fades out over the last of its frames
 
-void drawText(sf::RenderWindow& screen, sf::Text text, float x, float y, sf::Uint8 alpha) {
+void drawText(sf::RenderTarget& screen, sf::Text text, float x, float y, sf::Uint8 alpha) {
     text.setFillColor(sf::Color(0, 0, 0, alpha));
     text.setPosition(x + 2, y + 2);
     screen.draw(text);
@@ -35,9 +34,9 @@ void drawText(sf::RenderWindow& screen, sf::Text text, float x, float y, sf::Uin
 
 } // namespace
 
-bool completionCard(int frames, const levelRecord& record, backgroundMusic& music) {
-    sf::RenderWindow& screen = registry().screen;
-    const sf::Texture still = display::capturePicture();
+bool completionCard(sf::RenderWindow& screen, int frames, const levelRecord& record,
+                    backgroundMusic& music) {
+    const sf::Texture still = display::capturePicture(screen);
     const float left = (display::pictureWidth - cardWidth) / 2;
     const std::wstring rows[3][2] = {{tr(L"cardTime"), frameTime(frames)},
                                      {tr(L"cardBest"), frameTime(record.bestFrames)},
@@ -54,7 +53,7 @@ bool completionCard(int frames, const levelRecord& record, backgroundMusic& musi
         if (input::exhausted())
             return true;
         music.step();
-        display::usePictureView();
+        display::usePictureView(screen);
         screen.draw(sf::Sprite(still));
         sf::RectangleShape card(sf::Vector2f(cardWidth, cardHeight));
         card.setPosition(left, cardTop);
@@ -70,18 +69,17 @@ bool completionCard(int frames, const levelRecord& record, backgroundMusic& musi
             drawText(screen, label, left + 16, y, 255);
             drawText(screen, value, left + cardWidth - 16 - textWidth(value), y, 255);
         }
-        display::show();
+        display::show(screen);
         pacing::waitRestOfFrame(clock);
     }
     return true;
 }
 
-void drawLevelName(const std::wstring& name, int frame) {
+void drawLevelName(sf::RenderTarget& screen, const std::wstring& name, int frame) {
     if (frame >= levelNameFrames)
         return;
-    sf::RenderWindow& screen = registry().screen;
     const sf::View view = screen.getView();
-    display::usePictureView();
+    display::usePictureView(screen);
     const int left = levelNameFrames - frame;
     const auto alpha = static_cast<sf::Uint8>(255 * std::min(left, fadeFrames) / fadeFrames);
     sf::Text text = uiText(name);

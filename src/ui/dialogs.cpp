@@ -26,8 +26,10 @@ constexpr double namePeriod = 1.0 / 30.0;
 // What the caller has drawn so far in its frame, taken from the back buffer.
 class backdrop {
   public:
-    backdrop() : texture(display::capturePicture()) { sprite.setTexture(texture, true); }
-    void draw() const { registry().screen.draw(sprite); }
+    explicit backdrop(const sf::RenderWindow& window) : texture(display::capturePicture(window)) {
+        sprite.setTexture(texture, true);
+    }
+    void draw(sf::RenderTarget& target) const { target.draw(sprite); }
 
   private:
     sf::Texture texture;
@@ -83,8 +85,7 @@ answer answerAt(const answerZones& zones, int x, int y) {
     return answer::none;
 }
 
-bool popup(std::wstring text, unsigned size) {
-    sf::RenderWindow& screen = registry().screen;
+bool popup(sf::RenderWindow& screen, std::wstring text, unsigned size) {
     const sf::RectangleShape shade = veil(), frame = box();
     sf::Text shown = message(text);
     if (size != textSize) {
@@ -92,7 +93,7 @@ bool popup(std::wstring text, unsigned size) {
         shown.setPosition(320 - textWidth(shown) / 2, 240 - textHeight(shown) / 2);
     }
     discardPendingEvents();
-    const backdrop still;
+    const backdrop still(screen);
     sf::Clock clock;
     for (;;) {
         sf::Event event;
@@ -103,17 +104,17 @@ bool popup(std::wstring text, unsigned size) {
                 return true;
             continue;
         }
-        still.draw();
+        still.draw(screen);
         screen.draw(shade);
         screen.draw(frame);
         screen.draw(shown);
-        display::show();
+        display::show(screen);
         pacing::waitRestOfFrame(clock, popupPeriod);
     }
 }
 
-std::optional<bool> question(std::wstring text, std::wstring yesText, std::wstring noText) {
-    sf::RenderWindow& screen = registry().screen;
+std::optional<bool> question(sf::RenderWindow& screen, std::wstring text, std::wstring yesText,
+                             std::wstring noText) {
     const sf::RectangleShape shade = veil(), frame = box();
     const sf::Text shown = message(text);
     sf::Text yes = uiText(yesText), no = uiText(noText);
@@ -123,7 +124,7 @@ std::optional<bool> question(std::wstring text, std::wstring yesText, std::wstri
     const answerZones zones = answerZonesFor(textWidth(yes), textHeight(yes), textWidth(no));
 
     discardPendingEvents();
-    const backdrop still;
+    const backdrop still(screen);
     sf::Vector2i pointer(0, 0);
     bool clicked = false;
     sf::Clock clock;
@@ -137,7 +138,7 @@ std::optional<bool> question(std::wstring text, std::wstring yesText, std::wstri
             else if (event.type == sf::Event::Closed)
                 return std::nullopt;
         }
-        still.draw();
+        still.draw(screen);
         screen.draw(shade);
         screen.draw(frame);
         screen.draw(shown);
@@ -160,21 +161,20 @@ std::optional<bool> question(std::wstring text, std::wstring yesText, std::wstri
         case answer::none:
             break;
         }
-        display::show();
+        display::show(screen);
         pacing::waitRestOfFrame(clock, questionPeriod);
         clicked = false;
     }
 }
 
-std::optional<std::string> getName() {
-    sf::RenderWindow& screen = registry().screen;
+std::optional<std::string> getName(sf::RenderWindow& screen) {
     sf::Text label = uiText(tr(L"enterYourName"), grey);
     auto centre = [&label] { label.setPosition(320 - textWidth(label) / 2, nameLabelY); };
     centre();
     sf::Sprite inputFrame(registry().img_cadreInput);
     inputFrame.setPosition(inputFramePosition);
     const sf::RectangleShape shade = veil();
-    const backdrop still;
+    const backdrop still(screen);
 
     std::string name;
     bool entered = false;
@@ -205,11 +205,11 @@ std::optional<std::string> getName() {
             }
             centre();
         }
-        still.draw();
+        still.draw(screen);
         screen.draw(shade);
         screen.draw(inputFrame);
         screen.draw(label);
-        display::show();
+        display::show(screen);
         pacing::waitRestOfFrame(clock, namePeriod);
     }
     return name;

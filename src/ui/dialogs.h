@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -27,13 +28,14 @@ answer answerAt(const answerZones& zones, int x, int y);
 
 // Asks a yes/no question; only a left click on one of the answers closes it. Nothing when the
 // window is closed.
-std::optional<bool> question(std::wstring message, std::wstring yesText, std::wstring noText);
+std::optional<bool> question(sf::RenderWindow& window, std::wstring message, std::wstring yesText,
+                             std::wstring noText);
 // Shows a message until a key or the left mouse button is pressed; false when the window is
 // closed. A size smaller than the menus' wraps the message to the box's width.
-bool popup(std::wstring message, unsigned size = textSize);
+bool popup(sf::RenderWindow& window, std::wstring message, unsigned size = textSize);
 // Lets the player type a name: ASCII only, ended by Enter, as wide as the input frame allows and
 // at most `nameLimit` bytes. Nothing when the window is closed.
-std::optional<std::string> getName();
+std::optional<std::string> getName(sf::RenderWindow& window);
 
 // Widest label of the name entry that still takes another letter; before the first letter the
 // label is the prompt, so the prompt must be narrower or nothing can be typed.

@@ -3,8 +3,6 @@
 #include "shell/display.h"
 #include "shell/input.h"
 #include "shell/pacing.h"
-#include "shell/ressources.h"
-#include "shell/window.h"
 #include "text/translation.h"
 #include "ui/uiText.h"
 
@@ -65,8 +63,7 @@ sf::Color introBackground(float position) {
     return sf::Color(blend(from.r, to.r), blend(from.g, to.g), blend(from.b, to.b));
 }
 
-bool intro() {
-    sf::RenderWindow& screen = registry().screen;
+bool intro(sf::RenderWindow& screen) {
     std::vector<sf::Text> pages;
     for (const auto& keys : pageKeys) {
         std::wstring text;
@@ -93,7 +90,7 @@ bool intro() {
         screen.clear(introBackground(scroll.position));
         for (const sf::Text& page : pages)
             screen.draw(page);
-        display::show();
+        display::show(screen);
         pacing::waitRestOfFrame(clock, introPeriod);
         if (finished)
             return true;

@@ -2,9 +2,13 @@
 
 #include <SFML/Graphics/Color.hpp>
 
+namespace sf {
+class RenderWindow;
+} // namespace sf
+
 // Five pages of the story, each brought in by a press, on a background that changes colour;
 // Escape skips them. False when the window is closed: the player wants the game to end.
-bool intro();
+bool intro(sf::RenderWindow& window);
 
 // The pages' horizontal scroll: a damped spring pulled one window width along per accepted press.
 class introScroll {

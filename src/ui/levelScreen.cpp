@@ -38,7 +38,7 @@ sf::Text sized(const std::wstring& text, unsigned size) {
     return t;
 }
 
-void drawBand(sf::RenderWindow& screen, sf::FloatRect box, sf::Color fill) {
+void drawBand(sf::RenderTarget& screen, sf::FloatRect box, sf::Color fill) {
     sf::RectangleShape band(sf::Vector2f(box.width, box.height));
     band.setPosition(box.left, box.top);
     band.setFillColor(fill);
@@ -47,7 +47,7 @@ void drawBand(sf::RenderWindow& screen, sf::FloatRect box, sf::Color fill) {
     screen.draw(band);
 }
 
-void drawShadowed(sf::RenderWindow& screen, sf::Text text, float x, float y) {
+void drawShadowed(sf::RenderTarget& screen, sf::Text text, float x, float y) {
     const sf::Color face = text.getFillColor();
     text.setFillColor(sf::Color::Black);
     text.setPosition(x + 2, y + 2);
@@ -80,9 +80,9 @@ int levelTileAt(std::size_t count, sf::Vector2i position) {
     return -1;
 }
 
-levelChoice levelScreen(const std::vector<std::string>& levels, std::size_t reached,
-                        const recordStore& records, const std::string& profile) {
-    sf::RenderWindow& screen = registry().screen;
+levelChoice levelScreen(sf::RenderWindow& screen, const std::vector<std::string>& levels,
+                        std::size_t reached, const recordStore& records,
+                        const std::string& profile) {
     const std::size_t count = levels.size();
     const bool canContinue = reached < count;
     // "Continue" first: Enter alone goes on as before.
@@ -106,7 +106,7 @@ levelChoice levelScreen(const std::vector<std::string>& levels, std::size_t reac
             return std::nullopt;
         return levelChoice{levelScreenEnd::play, i};
     };
-    display::usePictureView();
+    display::usePictureView(screen);
     sf::Clock clock;
     for (;;) {
         sf::Event event;
@@ -152,7 +152,7 @@ levelChoice levelScreen(const std::vector<std::string>& levels, std::size_t reac
         if (input::exhausted())
             return {levelScreenEnd::back, 0};
 
-        drawMenuBackground();
+        drawMenuBackground(screen);
         drawBand(screen, {-outline, headingTop, display::pictureWidth + 2 * outline, headingHeight},
                  headingBand);
         const sf::Text heading = sized(tr(L"hallsHeading"), textSize);
@@ -215,7 +215,7 @@ levelChoice levelScreen(const std::vector<std::string>& levels, std::size_t reac
             drawShadowed(screen, label, continueLeft + (continueWidth - textWidth(label)) / 2,
                          continueTop + (continueHeight - textHeight(label)) / 2);
         }
-        display::show();
+        display::show(screen);
         pacing::waitRestOfFrame(clock);
     }
 }

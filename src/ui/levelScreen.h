@@ -4,6 +4,10 @@
 
 #include <SFML/System/Vector2.hpp>
 
+namespace sf {
+class RenderWindow;
+} // namespace sf
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -32,5 +36,6 @@ struct levelChoice {
 // Lets the player pick a hall of `levels` for `profile`, who has reached `reached` (the index of
 // the hall to play next). Arrow keys and Enter or Space, the mouse, the gamepad; "Continue"
 // (chosen first) plays the reached hall, Escape goes back to the profiles.
-levelChoice levelScreen(const std::vector<std::string>& levels, std::size_t reached,
-                        const recordStore& records, const std::string& profile);
+levelChoice levelScreen(sf::RenderWindow& window, const std::vector<std::string>& levels,
+                        std::size_t reached, const recordStore& records,
+                        const std::string& profile);

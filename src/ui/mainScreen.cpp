@@ -80,8 +80,8 @@ sf::Uint8 deleteButtonAlpha(int pointerX, int pointerY, int rowTop) {
     return deleteButtonFaint;
 }
 
-void drawRow(const saveRecord& record, int top, int offset, sf::Vector2i pointer, bool removable) {
-    sf::RenderWindow& screen = registry().screen;
+void drawRow(sf::RenderTarget& screen, const saveRecord& record, int top, int offset,
+             sf::Vector2i pointer, bool removable) {
     const float d = static_cast<float>(offset);
     const float y = static_cast<float>(top);
     sf::RectangleShape row(sf::Vector2f(rowRight - rowLeft, rowHeight));
@@ -112,8 +112,7 @@ void drawRow(const saveRecord& record, int top, int offset, sf::Vector2i pointer
 
 } // namespace
 
-void drawMenuBackground() {
-    sf::RenderWindow& screen = registry().screen;
+void drawMenuBackground(sf::RenderTarget& screen) {
     sf::Sprite tile(registry().img_background);
     for (int x = 0; x < 640; x += tileSize)
         for (int y = 0; y <= 480; y += tileSize) {
@@ -317,9 +316,9 @@ std::wstring noticeText(const std::vector<std::string>& notices) {
 
 } // namespace
 
-std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& languageSave,
+std::optional<std::string> mainScreen(sf::RenderWindow& screen, sauvegarde& gameSave,
+                                      sauvegarde& languageSave,
                                       const profileScreenSetting& setting) {
-    sf::RenderWindow& screen = registry().screen;
     const sf::Texture* flagImages[flagCount] = {
         &registry().img_frenchFlag, &registry().img_englishFlag, &registry().img_deutschFlag};
     sf::Sprite flags[flagCount];
@@ -425,7 +424,7 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
         }
 
         screen.clear(sf::Color::White);
-        drawMenuBackground();
+        drawMenuBackground(screen);
         if (!shownNotices.empty()) {
             screen.draw(noticePanel);
             screen.draw(notice);
@@ -436,7 +435,7 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
             const int top = list.top + rowHeight * row;
             saveRecord seen = gameSave.records[i];
             seen.level = shownLevel(seen, setting.levelCount);
-            drawRow(seen, top, rowOffset(pointer.y, top), pointer, gameSave.canWrite());
+            drawRow(screen, seen, top, rowOffset(pointer.y, top), pointer, gameSave.canWrite());
             if (!clicked)
                 continue;
             const rowClick click = rowClickAt(pointer.x, pointer.y, top);
@@ -445,7 +444,7 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
                 bool playable = true;
                 const std::wstring why =
                     levelExplanation(record, gameSave.path, setting.levelCount, playable);
-                if (!why.empty() && !popup(why, explanationSize))
+                if (!why.empty() && !popup(screen, why, explanationSize))
                     return std::nullopt;
                 if (playable)
                     return record.name;
@@ -453,7 +452,7 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
             }
             if (click == rowClick::remove && gameSave.canWrite()) {
                 const std::optional<bool> sure =
-                    question(deleteQuestion(record.name), tr(L"yes"), tr(L"no"));
+                    question(screen, deleteQuestion(record.name), tr(L"yes"), tr(L"no"));
                 if (!sure)
                     return std::nullopt;
                 if (*sure) {
@@ -487,18 +486,19 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
                 screen.draw(newGame);
                 screen.draw(newGameLabel);
                 if (gameSave.records.size() >= profileLimit) {
-                    if (!popup(L"No more than " + std::to_wstring(profileLimit) +
+                    if (!popup(screen,
+                               L"No more than " + std::to_wstring(profileLimit) +
                                    L" profiles: delete one to make room.",
                                explanationSize))
                         return std::nullopt;
                 } else {
-                    const std::optional<std::string> name = getName();
+                    const std::optional<std::string> name = getName(screen);
                     if (!name)
                         return std::nullopt;
                     // An empty name would be a row without a name: Enter alone leaves the entry.
                     if (name->empty()) {
                     } else if (gameSave.existProfile(*name)) {
-                        if (!popup(tr(L"profileExistAlready")))
+                        if (!popup(screen, tr(L"profileExistAlready")))
                             return std::nullopt;
                     } else {
                         gameSave.newProfile(*name);
@@ -557,6 +557,6 @@ std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& language
         }
 
         pacing::waitRestOfFrame(clock);
-        display::show();
+        display::show(screen);
     }
 }

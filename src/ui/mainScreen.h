@@ -2,6 +2,7 @@
 
 #include "save/sauvegarde.h"
 
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Text.hpp>
 
 #include <climits>
@@ -27,11 +28,12 @@ struct profileScreenSetting {
 // could not be read offers no new game and no deletion. A profile whose level is no level of the
 // game says why when clicked. Returns the chosen profile's name, or nothing when the player quits
 // (Escape or the window's close button, also in a dialog): the saves hold every change already.
-std::optional<std::string> mainScreen(sauvegarde& gameSave, sauvegarde& languageSave,
+std::optional<std::string> mainScreen(sf::RenderWindow& window, sauvegarde& gameSave,
+                                      sauvegarde& languageSave,
                                       const profileScreenSetting& setting = {});
 
 // The profile screen's tiled wall, over the whole picture: the ground of the menus.
-void drawMenuBackground();
+void drawMenuBackground(sf::RenderTarget& target);
 
 // Loads the language file of the language stored in `languageSave`, English when it names none.
 // Returns what the player should be told ("" when all went well).

@@ -1,6 +1,5 @@
 #include "ui/optionsScreen.h"
 
-#include "app/pause.h"
 #include "save/sauvegarde.h"
 #include "shell/display.h"
 #include "shell/input.h"
@@ -9,6 +8,7 @@
 #include "shell/ressources.h"
 #include "text/translation.h"
 #include "ui/mainScreen.h"
+#include "ui/pauseGround.h"
 #include "ui/uiText.h"
 
 #include <SFML/Audio/Sound.hpp>
@@ -87,7 +87,7 @@ int storedLanguage(const sauvegarde* languageSave) {
     return language >= 0 && language < languageCount ? language : englishLanguage;
 }
 
-void drawShadowed(sf::RenderWindow& screen, sf::Text text, float x, float y) {
+void drawShadowed(sf::RenderTarget& screen, sf::Text text, float x, float y) {
     text.setFillColor(sf::Color::Black);
     text.setPosition(x + shadow.x, y + shadow.y);
     screen.draw(text);
@@ -96,7 +96,7 @@ void drawShadowed(sf::RenderWindow& screen, sf::Text text, float x, float y) {
     screen.draw(text);
 }
 
-void drawBand(sf::RenderWindow& screen, float left, float top, float width, float height,
+void drawBand(sf::RenderTarget& screen, float left, float top, float width, float height,
               sf::Color fill) {
     sf::RectangleShape band(sf::Vector2f(width, height));
     band.setPosition(left, top);
@@ -135,7 +135,8 @@ int optionsRowAt(sf::Vector2i position) {
     return i;
 }
 
-void applyOptions(const options::settings& s, backgroundMusic& music) {
+void applyOptions(const sf::RenderWindow& window, const options::settings& s,
+                  backgroundMusic& music) {
     music.setPlayerVolume(s.music);
     setEffectsVolume(s.effects);
     std::map<sf::Keyboard::Key, sf::Keyboard::Key> keys;
@@ -148,14 +149,13 @@ void applyOptions(const options::settings& s, backgroundMusic& music) {
     display::setWindowScale(scale);
     if (s.fullScreen != display::fullscreen())
         display::toggleFullscreen();
-    else if (resize && registry().screen.isOpen())
+    else if (resize && window.isOpen())
         display::remakeWindow();
 }
 
-bool optionsScreen(options::settings& s, const std::string& path, backgroundMusic& music,
-                   sauvegarde* languageSave) {
-    sf::RenderWindow& screen = registry().screen;
-    const sf::Texture still = display::capturePicture();
+bool optionsScreen(sf::RenderWindow& screen, options::settings& s, const std::string& path,
+                   backgroundMusic& music, sauvegarde* languageSave) {
+    const sf::Texture still = display::capturePicture(screen);
     sf::Sound sample;
     useSound(sample, &ressources::SB_jump);
     int language = storedLanguage(languageSave);
@@ -195,7 +195,7 @@ bool optionsScreen(options::settings& s, const std::string& path, backgroundMusi
             open = false;
             return;
         }
-        applyOptions(s, music);
+        applyOptions(screen, s, music);
     };
     const auto bind = [&](sf::Keyboard::Key key) {
         waiting = false;
@@ -208,7 +208,7 @@ bool optionsScreen(options::settings& s, const std::string& path, backgroundMusi
             return;
         }
         s.keys[static_cast<std::size_t>(chosen - firstKeyRow)] = key;
-        applyOptions(s, music);
+        applyOptions(screen, s, music);
     };
 
     sf::Clock clock;
@@ -263,7 +263,7 @@ bool optionsScreen(options::settings& s, const std::string& path, backgroundMusi
         if (!open || closed)
             break;
         music.step();
-        drawDimmed(still);
+        drawDimmed(screen, still);
         drawBand(screen, -outline, headingTop, display::pictureWidth + 2 * outline, headingHeight,
                  headingBand);
         const sf::Text heading = uiText(tr(L"optionsHeading"));
@@ -288,11 +288,11 @@ bool optionsScreen(options::settings& s, const std::string& path, backgroundMusi
             drawShadowed(screen, said, (display::pictureWidth - textWidth(said)) / 2,
                          noticeTop + (noticeHeight - textHeight(said)) / 2);
         }
-        display::show();
+        display::show(screen);
         pacing::waitRestOfFrame(clock);
     }
     options::save(path, s);
-    display::usePictureView();
+    display::usePictureView(screen);
     screen.draw(sf::Sprite(still));
     return !closed;
 }

@@ -8,6 +8,9 @@
 
 class backgroundMusic;
 class sauvegarde;
+namespace sf {
+class RenderWindow;
+} // namespace sf
 
 // The rows of the options screen, top to bottom, in picture pixels.
 namespace optionsLayout {
@@ -27,12 +30,13 @@ int optionsRowAt(sf::Vector2i position);
 
 // Puts the settings to work: volumes, key map, window size and full screen. The window is made
 // again only when its size or full screen changes.
-void applyOptions(const options::settings& s, backgroundMusic& music);
+void applyOptions(const sf::RenderWindow& window, const options::settings& s,
+                  backgroundMusic& music);
 
 // The options over a dimmed still of what the caller drew so far in its frame. Up and Down move,
 // Left and Right change a value, Enter, Space or a click changes it too or asks for a key to
 // bind (Escape there gives up), Escape or "Back" leaves. Every change is heard or seen at once
 // and written to `path` on leaving. `languageSave` may be null: no language row then changes.
 // False when the window was closed.
-bool optionsScreen(options::settings& s, const std::string& path, backgroundMusic& music,
-                   sauvegarde* languageSave);
+bool optionsScreen(sf::RenderWindow& window, options::settings& s, const std::string& path,
+                   backgroundMusic& music, sauvegarde* languageSave);

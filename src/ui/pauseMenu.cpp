@@ -1,13 +1,12 @@
 #include "ui/pauseMenu.h"
 
-#include "app/pause.h"
 #include "level/level.h"
 #include "shell/display.h"
 #include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
-#include "shell/ressources.h"
 #include "text/translation.h"
+#include "ui/pauseGround.h"
 #include "ui/uiText.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -29,7 +28,7 @@ constexpr float chosenShift = 10; // the band under the pointer or the keys step
 const sf::Vector2f shadow(2, 2);
 constexpr float headingTop = 40, headingHeight = 48;
 
-void drawLabel(sf::RenderWindow& screen, const std::wstring& text, float centreX, float top,
+void drawLabel(sf::RenderTarget& screen, const std::wstring& text, float centreX, float top,
                float height) {
     sf::Text label = uiText(text, sf::Color::Black);
     const float x = centreX - textWidth(label) / 2;
@@ -41,10 +40,9 @@ void drawLabel(sf::RenderWindow& screen, const std::wstring& text, float centreX
     screen.draw(label);
 }
 
-void drawMenu(const sf::Texture& picture, const std::vector<pauseChoice>& items,
-              std::size_t chosen) {
-    sf::RenderWindow& screen = registry().screen;
-    drawDimmed(picture);
+void drawMenu(sf::RenderTarget& screen, const sf::Texture& picture,
+              const std::vector<pauseChoice>& items, std::size_t chosen) {
+    drawDimmed(screen, picture);
     sf::RectangleShape heading(sf::Vector2f(display::pictureWidth + 2 * outline, headingHeight));
     heading.setPosition(-outline, headingTop);
     heading.setFillColor(headingBand);
@@ -100,9 +98,9 @@ const wchar_t* pauseLabelKey(pauseChoice item) {
     return L"pauseQuit";
 }
 
-pauseChoice pauseMenu(level& current, backgroundMusic& music,
+pauseChoice pauseMenu(sf::RenderWindow& screen, level& current, backgroundMusic& music,
                       const std::vector<pauseChoice>& items) {
-    const sf::Texture picture = display::capturePicture();
+    const sf::Texture picture = display::capturePicture(screen);
     const std::vector<sf::Sound*> paused = playingSounds(current);
     for (sf::Sound* s : paused)
         s->pause();
@@ -155,16 +153,16 @@ pauseChoice pauseMenu(level& current, backgroundMusic& music,
         if (answer)
             break;
         music.step();
-        drawMenu(picture, items, chosen);
-        display::show();
+        drawMenu(screen, picture, items, chosen);
+        display::show(screen);
         pacing::waitRestOfFrame(clock);
     }
     music.setQuiet(false);
     if (*answer == pauseChoice::resume) {
         for (sf::Sound* s : paused)
             s->play();
-        display::usePictureView();
-        registry().screen.draw(sf::Sprite(picture));
+        display::usePictureView(screen);
+        screen.draw(sf::Sprite(picture));
     }
     return *answer;
 }

@@ -7,6 +7,9 @@
 
 class backgroundMusic;
 class level;
+namespace sf {
+class RenderWindow;
+} // namespace sf
 
 enum class pauseChoice { resume, restart, showMe, levels, options, title, quit };
 
@@ -27,5 +30,5 @@ const wchar_t* pauseLabelKey(pauseChoice item);
 // (the gamepad's Start) continues; Up and Down move, Enter or Space chooses, the mouse points
 // and clicks. A close request, or a script that has run out, quits. On `resume` the frame is
 // drawn again undimmed.
-pauseChoice pauseMenu(level& current, backgroundMusic& music,
+pauseChoice pauseMenu(sf::RenderWindow& window, level& current, backgroundMusic& music,
                       const std::vector<pauseChoice>& items);

@@ -6,7 +6,6 @@
 #include "shell/input.h"
 #include "shell/music.h"
 #include "shell/pacing.h"
-#include "shell/ressources.h"
 #include "text/translation.h"
 #include "ui/uiText.h"
 
@@ -51,10 +50,9 @@ class solutionSource : public input::source {
 constexpr int framesAfterEnd = 30;
 constexpr float bannerTop = 8, bannerHeight = 44, outline = 3;
 
-void drawBanner() {
-    sf::RenderWindow& screen = registry().screen;
+void drawBanner(sf::RenderTarget& screen) {
     const sf::View view = screen.getView();
-    display::usePictureView();
+    display::usePictureView(screen);
     sf::RectangleShape band(sf::Vector2f(display::pictureWidth + 2 * outline, bannerHeight));
     band.setPosition(-outline, bannerTop);
     band.setFillColor(sf::Color(150, 40, 30, 220));
@@ -83,8 +81,8 @@ bool hasSolution(const std::string& levelName) {
     return std::filesystem::is_regular_file(solutionRunPath(levelName), error);
 }
 
-solutionEnd showSolution(const std::string& levelPath, const std::string& runPath,
-                         backgroundMusic& music) {
+solutionEnd showSolution(sf::RenderWindow& screen, const std::string& levelPath,
+                         const std::string& runPath, backgroundMusic& music) {
     std::string error;
     const std::vector<input::scriptedFrame> run = run::read(runPath, error);
     if (run.empty())
@@ -105,10 +103,10 @@ solutionEnd showSolution(const std::string& levelPath, const std::string& runPat
             music.step();
             if (!shown.completed)
                 shown.step();
-            shown.draw(registry().screen);
-            openTextpopups(shown, &registry().screen);
-            drawBanner();
-            display::show();
+            shown.draw(screen);
+            openTextpopups(shown, &screen);
+            drawBanner(screen);
+            display::show(screen);
             pacing::waitRestOfFrame(clock);
             if (source.closed || shown.quit) {
                 end = solutionEnd::closed;
@@ -130,6 +128,6 @@ solutionEnd showSolution(const std::string& levelPath, const std::string& runPat
     }
     input::setSource(&player);
     spacepressed = spaceBefore;
-    display::usePictureView();
+    display::usePictureView(screen);
     return end;
 }

@@ -3,6 +3,9 @@
 #include <string>
 
 class backgroundMusic;
+namespace sf {
+class RenderWindow;
+} // namespace sf
 
 enum class solutionEnd { reachedExit, stopped, closed, unreadable };
 
@@ -15,5 +18,5 @@ bool hasSolution(const std::string& levelName);
 // player's own key bindings play no part. Escape (the gamepad's Start) stops it; the window's
 // close button ends it as `closed`. It ends by itself a second after the exit is reached or the
 // run is spent.
-solutionEnd showSolution(const std::string& levelPath, const std::string& runPath,
-                         backgroundMusic& music);
+solutionEnd showSolution(sf::RenderWindow& window, const std::string& levelPath,
+                         const std::string& runPath, backgroundMusic& music);

@@ -39,7 +39,7 @@ playOutcome playLevel(const std::string& path, bool record,
                 current.draw(*window);
             openTextpopups(current, window);
             if (window) {
-                display::show();
+                display::show(*window);
                 pacing::waitRestOfFrame(clock);
             }
             if (current.completed) {
