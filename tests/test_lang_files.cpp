@@ -1,4 +1,5 @@
 #include "shell/font.h"
+#include "text/textHelpers.h"
 #include "text/translation.h"
 #include "ui/levelScreen.h"
 #include "ui/optionsScreen.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -34,6 +36,8 @@ enum class place {
     tileLine,      // a line of a hall's tile, with a count
     hallInfo,      // a part of the line under the tiles, measured below as whole lines
     cardLabel,     // a label of the completion card, with its time
+    chapterName,   // a chapter's name, between the arrows of its band
+    problemLine,   // a line over a pack's faults, with a count
 };
 
 constexpr float introWidth = 640 - 2 * 30;   // same margin on the right as on the left
@@ -57,7 +61,18 @@ struct keyPlace {
     place where;
 };
 
-// The keys the game looks up, in the order of their use, 118 in all.
+// The campaign's chapters name their keys in the game folder's lvl/chapters.
+std::vector<std::wstring> chapterKeys() {
+    std::vector<std::wstring> keys;
+    std::ifstream file(std::string(LUMENHALL_GAME_DIR) + "/" + chaptersPath);
+    std::string key, level;
+    for (std::string line; std::getline(file, line);)
+        if (std::istringstream(line) >> key >> level && key[0] != '#')
+            keys.push_back(StringToWString(key));
+    return keys;
+}
+
+// The keys the game looks up, in the order of their use: 122 and the chapters' names.
 std::vector<keyPlace> gameKeys() {
     std::vector<keyPlace> keys;
     keys.push_back({L"newGame", place::newGameLabel});
@@ -97,6 +112,12 @@ std::vector<keyPlace> gameKeys() {
     keys.push_back({L"tileDeaths", place::tileLine});
     for (const wchar_t* key : {L"hallLocked", L"hallBest", L"hallAttempts"})
         keys.push_back({key, place::hallInfo});
+    keys.push_back({L"packAuthor", place::chapterName});
+    keys.push_back({L"packEmpty", place::hallInfo});
+    for (const wchar_t* key : {L"packProblems", L"packMoreProblems"})
+        keys.push_back({key, place::problemLine});
+    for (const std::wstring& key : chapterKeys())
+        keys.push_back({key, place::chapterName});
     for (const wchar_t* key : {L"cardTime", L"cardBest", L"cardAttempts"})
         keys.push_back({key, place::cardLabel});
     keys.push_back({L"pressAKey", place::dialogLine});
@@ -148,7 +169,8 @@ class LanguageFile : public ::testing::TestWithParam<int> {
 
 TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
     const std::vector<keyPlace> keys = gameKeys();
-    ASSERT_EQ(keys.size(), 118u);
+    ASSERT_GE(chapterKeys().size(), 5u) << "lvl/chapters is missing from the game folder";
+    ASSERT_EQ(keys.size(), 122u + chapterKeys().size());
     std::set<std::wstring> expected;
     for (const keyPlace& k : keys) {
         expected.insert(k.key);
@@ -212,6 +234,14 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
             check(named, bounds(line + L" 999", levelLayout::tileTextSize).width,
                   levelLayout::tileWidth - 12);
             break;
+        case place::chapterName:
+            check(named, bounds(line, levelLayout::chapterTextSize).width,
+                  640 - 2 * levelLayout::chapterLeft - 2 * levelLayout::arrowZone);
+            break;
+        case place::problemLine:
+            check(named, bounds(line + L" 999", levelLayout::tileTextSize).width,
+                  640 - 2 * levelLayout::tilesLeft);
+            break;
         case place::cardLabel:
             // The card is 300 wide; 16 px inside each edge and 20 between label and time.
             check(named, bounds(line, 22).width + bounds(L"10:00.0", 22).width, 300 - 32 - 20);
@@ -223,9 +253,10 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
     check(L"yes and no side by side", bounds(text(L"yes")).width + bounds(text(L"no")).width,
           answersWidth - 1);
 
-    for (const std::wstring& info : {text(L"hallNumber") + L" 26: " + text(L"hallLocked"),
-                                     text(L"hallNumber") + L" 26: " + text(L"hallBest") +
-                                         L" 10:00.0, 999 " + text(L"hallAttempts")})
+    for (const std::wstring& info :
+         {text(L"packEmpty"), text(L"hallNumber") + L" 26: " + text(L"hallLocked"),
+          text(L"hallNumber") + L" 26: " + text(L"hallBest") + L" 10:00.0, 999 " +
+              text(L"hallAttempts")})
         check(L"the line under the tiles \"" + info + L"\"",
               bounds(info, levelLayout::infoTextSize).width, 640 - 2 * 10);
 
