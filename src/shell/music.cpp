@@ -40,6 +40,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelPlatform", hallTrack},
     {"lvl/LevelCrumble", hallTrack},
     {"lvl/LevelFerry", hallTrack},
+    {"lvl/LevelTrapdoor", hallTrack},
     {"lvl/LevelTeleport", hallTrack},
     {"lvl/LevelBurrows", hallTrack},
     {"lvl/LevelSunkenBridge", hallTrack},
