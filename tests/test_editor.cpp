@@ -278,7 +278,34 @@ TEST(Editor, NewLevelIsAWalledRoom) {
     EXPECT_GT(l.finish.rect.x2, 0);
     EXPECT_EQ(l.viewRight - l.viewLeft, 640);
     EXPECT_EQ(l.viewBottom - l.viewTop, 480);
+    EXPECT_TRUE(e.problems().empty()) << e.problems()[0].message;
     EXPECT_TRUE(e.save());
     EXPECT_EQ(dir.read("fresh"), newLevelText());
     EXPECT_FALSE(e.unsaved());
+}
+
+// The checker's messages follow the level as it is edited, and a click on one selects the object
+// at fault.
+TEST(Editor, CheckerMessagesSelectTheObjectAtFault) {
+    scratchDir dir;
+    dir.write("room", "v 0 0 640 480\nh 64 384\nb 0 416 640 64\n" +
+                          newLevelText().substr(newLevelText().find("e ")));
+    editor e("room");
+    EXPECT_TRUE(e.problems().empty()) << e.problems()[0].message;
+    // A wall over the hero.
+    for (const sf::Event& event : click(paletteCell("b")))
+        e.handle(event);
+    for (const sf::Event& event : click(onLevel(64, 384)))
+        e.handle(event);
+    e.handle(mouse(sf::Event::MouseButtonPressed, 0, 0, sf::Mouse::Right)); // nothing selected
+    ASSERT_EQ(e.problems().size(), 1u);
+    EXPECT_EQ(e.problems()[0].line, 2) << e.problems()[0].message; // the hero in the wall
+    EXPECT_EQ(e.selected, -1);
+    const int row = e.problemsTop() + problemRowHeight + problemRowHeight / 2;
+    for (const sf::Event& event : click({problemsLeft + 40, row}))
+        e.handle(event);
+    EXPECT_EQ(e.selected, 1);
+    // Undone, the wall is gone and so is the message.
+    e.handle(ctrl(sf::Keyboard::Z));
+    EXPECT_TRUE(e.problems().empty());
 }
