@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 #include "editor/editorKinds.h"
+#include "editor/editorMenu.h"
 #include "level/loader.h"
 #include "level/parsing.h"
 #include "save/safeFile.h"
@@ -308,4 +309,24 @@ TEST(Editor, CheckerMessagesSelectTheObjectAtFault) {
     // Undone, the wall is gone and so is the message.
     e.handle(ctrl(sf::Keyboard::Z));
     EXPECT_TRUE(e.problems().empty());
+}
+
+// A shipped level opens as a copy in "My levels", with its recorded run, added to its list; a
+// second copy of the same level gets a name of its own.
+TEST(Editor, LevelOfAnotherPackOpensAsACopyInMyLevels) {
+    scratchDir dir;
+    dir.write("campaign/Level1", roomText);
+    dir.write("runs/Level1.txt", "10 Right\n");
+    dir.write("mine/LevelList", "");
+    std::string why;
+    const std::string first =
+        copyIntoMyLevels("campaign/", "Level1", "runs/Level1.txt", "mine/", why);
+    EXPECT_EQ(first, "mine/Level1") << why;
+    const std::string second = copyIntoMyLevels("campaign/", "Level1", "", "mine/", why);
+    EXPECT_EQ(second, "mine/Level1-2") << why;
+    EXPECT_EQ(dir.read("mine/Level1"), roomText);
+    EXPECT_EQ(dir.read("mine/runs/Level1.txt"), "10 Right\n");
+    EXPECT_EQ(dir.read("mine/LevelList"), "Level1\nLevel1-2\n");
+    EXPECT_EQ(copyIntoMyLevels("campaign/", "Missing", "", "mine/", why), "");
+    EXPECT_NE(why, "");
 }

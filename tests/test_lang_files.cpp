@@ -47,6 +47,7 @@ enum class place {
     editorField,    // a field's name in the editor's panel, with its value on the right
     editorHint,     // the line under the panel's fields
     editorProblems, // the heading of the checker's messages, with their count
+    editorButton,   // the editor's band on the profile screen, at the options' size
     chapterName,    // a chapter's name, between the arrows of its band
     problemLine,    // a line over a pack's faults, with a count
 };
@@ -157,6 +158,10 @@ std::vector<keyPlace> gameKeys() {
     keys.push_back({L"editorPanelHint", place::editorHint});
     for (const wchar_t* key : {L"editorProblems", L"editorNoProblem"})
         keys.push_back({key, place::editorProblems});
+    keys.push_back({L"editorButton", place::editorButton});
+    keys.push_back({L"editorHeading", place::menuBand});
+    keys.push_back({L"editorNewLevel", place::menuBand});
+    keys.push_back({L"editorLevelName", place::namePrompt});
     return keys;
 }
 
@@ -206,7 +211,7 @@ TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
     const std::vector<keyPlace> keys = gameKeys();
     ASSERT_GE(chapterKeys().size(), 5u) << "lvl/chapters is missing from the game folder";
     // The game's, the chapters', the editor's, one per kind and one per field name.
-    ASSERT_GT(keys.size(), 122u + chapterKeys().size() + 14u + recordKeys().size());
+    ASSERT_GT(keys.size(), 122u + chapterKeys().size() + 18u + recordKeys().size());
     std::set<std::wstring> expected;
     for (const keyPlace& k : keys) {
         expected.insert(k.key);
@@ -309,6 +314,9 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
         case place::editorHint:
             check(named, bounds(line, editorLayout::stripTextSize - 1).width,
                   editorLayout::panelWidth - 12);
+            break;
+        case place::editorButton:
+            check(named, bounds(line, 22).width, 140 - 8);
             break;
         case place::editorProblems:
             check(named + L" 999", bounds(line + L" 999", editorLayout::problemTextSize).width,
