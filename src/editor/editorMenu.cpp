@@ -28,7 +28,7 @@ constexpr float headingTop = 14, headingHeight = 40;
 constexpr float listTop = 70, rowHeight = 34, rowGap = 6;
 constexpr float packLeft = 20, packWidth = 200;
 constexpr float levelLeft = 240, levelWidth = 380;
-constexpr int rowsShown = 9;
+constexpr int rowsShown = 8;
 const sf::FloatRect newLevelButton(240, 420, 380, 44);
 constexpr unsigned rowTextSize = 20;
 // The copies of a level get a number after its name, from this one on.
