@@ -212,7 +212,8 @@ std::vector<levelPack> listPacks(const std::string& playerFolder) {
     for (fs::directory_iterator it(playerFolder, error), end; !error && it != end;
          it.increment(error)) {
         std::error_code kind;
-        const std::string id = it->path().filename().string();
+        // u8string: a name the Windows code page cannot hold must not throw.
+        const std::string id = it->path().filename().u8string();
         if (!id.empty() && id[0] != '.' && it->is_directory(kind))
             ids.push_back(id);
     }
