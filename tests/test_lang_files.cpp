@@ -1,6 +1,8 @@
 #include "shell/font.h"
 #include "text/translation.h"
+#include "ui/intro.h"
 #include "ui/levelScreen.h"
+#include "ui/mainScreen.h"
 #include "ui/optionsScreen.h"
 #include "ui/pauseMenu.h"
 
@@ -34,6 +36,9 @@ enum class place {
     tileLine,      // a line of a hall's tile, with a count
     hallInfo,      // a part of the line under the tiles, measured below as whole lines
     cardLabel,     // a label of the completion card, with its time
+    profileTitle,  // the profile screen's heading, in its band left of the flags
+    progressPart,  // a part of a profile's progress line, measured below as whole lines
+    introHint,     // the line at a page's foot that says how to go on
 };
 
 constexpr float introWidth = 640 - 2 * 30;   // same margin on the right as on the left
@@ -52,12 +57,16 @@ constexpr float questionHeight = 240 - 96 - 10;
 constexpr float introPageHeight = 480 - 2 * 10; // a page is drawn from y = 10
 constexpr float menuBandWidth = pauseLayout::bandWidth - 2 * pauseLayout::labelInset;
 
+// The chapters' names (the keys lvl/chapters may give).
+const wchar_t* const chapterKeys[] = {L"chapterHall", L"chapterStones",   L"chapterLight",
+                                      L"chapterAir",  L"chapterWorkshop", L"chapterTree"};
+
 struct keyPlace {
     std::wstring key;
     place where;
 };
 
-// The keys the game looks up, in the order of their use, 118 in all.
+// The keys the game looks up, in the order of their use, 132 in all.
 std::vector<keyPlace> gameKeys() {
     std::vector<keyPlace> keys;
     keys.push_back({L"newGame", place::newGameLabel});
@@ -101,6 +110,16 @@ std::vector<keyPlace> gameKeys() {
         keys.push_back({key, place::cardLabel});
     keys.push_back({L"pressAKey", place::dialogLine});
     keys.push_back({L"solutionBanner", place::menuBand});
+    keys.push_back({L"profilesHeading", place::profileTitle});
+    for (const wchar_t* key : {L"profileOf", L"profileDone"})
+        keys.push_back({key, place::progressPart});
+    for (const wchar_t* key : chapterKeys)
+        keys.push_back({key, place::progressPart});
+    keys.push_back({L"tileDeathsOne", place::tileLine});
+    keys.push_back({L"hallAttemptsOne", place::hallInfo});
+    keys.push_back({L"cardAttemptsOne", place::cardLabel});
+    for (const wchar_t* key : {L"introNext", L"introStart"})
+        keys.push_back({key, place::introHint});
     return keys;
 }
 
@@ -148,7 +167,7 @@ class LanguageFile : public ::testing::TestWithParam<int> {
 
 TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
     const std::vector<keyPlace> keys = gameKeys();
-    ASSERT_EQ(keys.size(), 118u);
+    ASSERT_EQ(keys.size(), 132u);
     std::set<std::wstring> expected;
     for (const keyPlace& k : keys) {
         expected.insert(k.key);
@@ -204,7 +223,15 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
         case place::optionsRow:
         case place::optionsValue:
         case place::hallInfo:
+        case place::progressPart:
             break; // measured as rows below
+        case place::profileTitle:
+            // The band runs from the left edge to 500, short of the flags.
+            check(named, bounds(line, 20).width, 500 - 2 * 10);
+            break;
+        case place::introHint:
+            check(named, bounds(line, introHintSize).width, 640 - 2 * 10);
+            break;
         case place::hallName:
             check(named, bounds(line + L" 26").width, 640 - 2 * 20);
             break;
@@ -225,9 +252,20 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
 
     for (const std::wstring& info : {text(L"hallNumber") + L" 26: " + text(L"hallLocked"),
                                      text(L"hallNumber") + L" 26: " + text(L"hallBest") +
-                                         L" 10:00.0, 999 " + text(L"hallAttempts")})
+                                         L" 10:00.0, 999 " + text(L"hallAttempts"),
+                                     text(L"hallNumber") + L" 26: " + text(L"hallBest") +
+                                         L" 10:00.0, 1 " + text(L"hallAttemptsOne")})
         check(L"the line under the tiles \"" + info + L"\"",
               bounds(info, levelLayout::infoTextSize).width, 640 - 2 * 10);
+
+    // A profile's progress under its name, with each chapter, in the row's room.
+    std::vector<std::wstring> progress = {text(L"profileDone")};
+    for (const wchar_t* key : chapterKeys)
+        progress.push_back(text(L"hallNumber") + L" 99 " + text(L"profileOf") + L" 99 \u2013 " +
+                           text(key));
+    for (const std::wstring& line : progress)
+        check(L"the progress line \"" + line + L"\"", bounds(line, rowProgressSize).width,
+              profileLabelRoom());
 
     // Each row's label and its widest value side by side.
     const std::vector<std::wstring> rowValues[optionsLayout::rowCount] = {

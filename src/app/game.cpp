@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/pause.h"
+#include "level/chapters.h"
 #include "level/level.h"
 #include "level/loader.h"
 #include "level/parsing.h"
@@ -267,6 +268,12 @@ int runGame() {
             setting.notices.push_back(listProblem);
         }
         setting.levelCount = levels.size();
+        std::string chaptersProblem;
+        setting.chapters = loadChapters(levels, chaptersProblem);
+        if (!chaptersProblem.empty()) {
+            std::cerr << chaptersProblem << std::endl;
+            setting.notices.push_back(chaptersProblem);
+        }
         setting.openOptions = [&] {
             return optionsScreen(window, settings, saveFile(optionsSaveName), music, &languageSave);
         };

@@ -189,7 +189,8 @@ levelChoice levelScreen(sf::RenderWindow& screen, const std::vector<std::string>
             }
             if (r.attempts > 0) {
                 const sf::Text deaths =
-                    sized(tr(L"tileDeaths") + L" " + std::to_wstring(r.deaths), tileTextSize);
+                    sized(countWord(L"tileDeaths", r.deaths) + L" " + std::to_wstring(r.deaths),
+                          tileTextSize);
                 drawShadowed(screen, deaths, at.x + tileWidth - 6 - textWidth(deaths), at.y + 40);
             }
         }
@@ -202,7 +203,7 @@ levelChoice levelScreen(sf::RenderWindow& screen, const std::vector<std::string>
                 info += L": " + tr(L"hallLocked");
             else if (r.completed)
                 info += L": " + tr(L"hallBest") + L" " + frameTime(r.bestFrames) + L", " +
-                        std::to_wstring(r.attempts) + L" " + tr(L"hallAttempts");
+                        std::to_wstring(r.attempts) + L" " + countWord(L"hallAttempts", r.attempts);
         } else {
             info = hallName(reached);
         }
