@@ -29,7 +29,7 @@ constexpr int rowHeight = 40;
 constexpr int nearestOffset = 5, farthestOffset = 40;
 constexpr float rowLeft = 30, rowRight = 400;
 constexpr float rowOutline = 3;
-const sf::Vector2f labelShadow(40, 0), labelFace(38, -2);
+const sf::Vector2f labelShadow(40, -2), labelFace(38, -4);
 constexpr float progressTop = 22; // the progress line's place in its row, under the name
 const sf::Color progressColour(220, 235, 255);
 constexpr float labelMargin = 8; // kept free between a label and its row's right edge

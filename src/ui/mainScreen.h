@@ -84,7 +84,7 @@ sf::Text profileLabel(const saveRecord& record);
 std::wstring profileProgress(const saveRecord& record, std::size_t levelCount,
                              const std::vector<chapter>& chapters);
 // The size of the rows' names, and of the progress under them.
-constexpr unsigned rowNameSize = 24, rowProgressSize = 15;
+constexpr unsigned rowNameSize = 22, rowProgressSize = 13;
 // The label's room in its row: from its left edge to the row's right edge less a margin.
 float profileLabelRoom();
 
