@@ -5,13 +5,13 @@
 # drawing every frame under Xvfb. Fails on any crash, hang, leak or sanitizer report; the input
 # that did it is left in build-fuzz/findings/.
 # Usage: scripts/fuzz.sh [seconds] [target...]
-#   (targets: level leveldraw lang save levellist text)
+#   (targets: level leveldraw lang save levellist text pack)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(level leveldraw lang save levellist text)
+[ ${#targets[@]} -eq 0 ] && targets=(level leveldraw lang save levellist text pack)
 export ALSOFT_DRIVERS=null
 # The targets write each input to a file: in memory when it can, which is many times faster.
 shm=/dev/shm

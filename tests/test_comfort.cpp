@@ -105,7 +105,8 @@ struct memorySession {
                     }
                     ends.push_back(end);
                 },
-                [this](const std::string& level) { return records[level]; }};
+                [this](const std::string& level) { return records[level]; },
+                {}};
     }
 };
 

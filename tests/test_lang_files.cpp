@@ -1,4 +1,5 @@
 #include "shell/font.h"
+#include "text/textHelpers.h"
 #include "text/translation.h"
 #include "ui/intro.h"
 #include "ui/levelScreen.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -36,6 +38,8 @@ enum class place {
     tileLine,      // a line of a hall's tile, with a count
     hallInfo,      // a part of the line under the tiles, measured below as whole lines
     cardLabel,     // a label of the completion card, with its time
+    chapterName,   // a chapter's name, between the arrows of its band
+    problemLine,   // a line over a pack's faults, with a count
     profileTitle,  // the profile screen's heading, in its band left of the flags
     progressPart,  // a part of a profile's progress line, measured below as whole lines
     introHint,     // the line at a page's foot that says how to go on
@@ -57,16 +61,23 @@ constexpr float questionHeight = 240 - 96 - 10;
 constexpr float introPageHeight = 480 - 2 * 10; // a page is drawn from y = 10
 constexpr float menuBandWidth = pauseLayout::bandWidth - 2 * pauseLayout::labelInset;
 
-// The chapters' names (the keys lvl/chapters may give).
-const wchar_t* const chapterKeys[] = {L"chapterHall", L"chapterStones",   L"chapterLight",
-                                      L"chapterAir",  L"chapterWorkshop", L"chapterTree"};
-
 struct keyPlace {
     std::wstring key;
     place where;
 };
 
-// The keys the game looks up, in the order of their use, 132 in all.
+// The campaign's chapters name their keys in the game folder's lvl/chapters.
+std::vector<std::wstring> chapterKeys() {
+    std::vector<std::wstring> keys;
+    std::ifstream file(std::string(LUMENHALL_GAME_DIR) + "/" + chaptersPath);
+    std::string key, level;
+    for (std::string line; std::getline(file, line);)
+        if (std::istringstream(line) >> key >> level && key[0] != '#')
+            keys.push_back(StringToWString(key));
+    return keys;
+}
+
+// The keys the game looks up, in the order of their use: 130 and the chapters' names.
 std::vector<keyPlace> gameKeys() {
     std::vector<keyPlace> keys;
     keys.push_back({L"newGame", place::newGameLabel});
@@ -106,14 +117,18 @@ std::vector<keyPlace> gameKeys() {
     keys.push_back({L"tileDeaths", place::tileLine});
     for (const wchar_t* key : {L"hallLocked", L"hallBest", L"hallAttempts"})
         keys.push_back({key, place::hallInfo});
+    keys.push_back({L"packAuthor", place::chapterName});
+    keys.push_back({L"packEmpty", place::hallInfo});
+    for (const wchar_t* key : {L"packProblems", L"packMoreProblems"})
+        keys.push_back({key, place::problemLine});
+    for (const std::wstring& key : chapterKeys())
+        keys.push_back({key, place::chapterName});
     for (const wchar_t* key : {L"cardTime", L"cardBest", L"cardAttempts"})
         keys.push_back({key, place::cardLabel});
     keys.push_back({L"pressAKey", place::dialogLine});
     keys.push_back({L"solutionBanner", place::menuBand});
     keys.push_back({L"profilesHeading", place::profileTitle});
     for (const wchar_t* key : {L"profileOf", L"profileDone"})
-        keys.push_back({key, place::progressPart});
-    for (const wchar_t* key : chapterKeys)
         keys.push_back({key, place::progressPart});
     keys.push_back({L"tileDeathsOne", place::tileLine});
     keys.push_back({L"hallAttemptsOne", place::hallInfo});
@@ -167,7 +182,8 @@ class LanguageFile : public ::testing::TestWithParam<int> {
 
 TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
     const std::vector<keyPlace> keys = gameKeys();
-    ASSERT_EQ(keys.size(), 132u);
+    ASSERT_GE(chapterKeys().size(), 5u) << "lvl/chapters is missing from the game folder";
+    ASSERT_EQ(keys.size(), 130u + chapterKeys().size());
     std::set<std::wstring> expected;
     for (const keyPlace& k : keys) {
         expected.insert(k.key);
@@ -225,13 +241,6 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
         case place::hallInfo:
         case place::progressPart:
             break; // measured as rows below
-        case place::profileTitle:
-            // The band runs from the left edge to 500, short of the flags.
-            check(named, bounds(line, 20).width, 500 - 2 * 10);
-            break;
-        case place::introHint:
-            check(named, bounds(line, introHintSize).width, 640 - 2 * 10);
-            break;
         case place::hallName:
             check(named, bounds(line + L" 26").width, 640 - 2 * 20);
             break;
@@ -239,9 +248,24 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
             check(named, bounds(line + L" 999", levelLayout::tileTextSize).width,
                   levelLayout::tileWidth - 12);
             break;
+        case place::chapterName:
+            check(named, bounds(line, levelLayout::chapterTextSize).width,
+                  640 - 2 * levelLayout::chapterLeft - 2 * levelLayout::arrowZone);
+            break;
+        case place::problemLine:
+            check(named, bounds(line + L" 999", levelLayout::tileTextSize).width,
+                  640 - 2 * levelLayout::tilesLeft);
+            break;
         case place::cardLabel:
             // The card is 300 wide; 16 px inside each edge and 20 between label and time.
             check(named, bounds(line, 22).width + bounds(L"10:00.0", 22).width, 300 - 32 - 20);
+            break;
+        case place::profileTitle:
+            // The band runs from the left edge to 500, short of the flags.
+            check(named, bounds(line, 20).width, 500 - 2 * 10);
+            break;
+        case place::introHint:
+            check(named, bounds(line, introHintSize).width, 640 - 2 * 10);
             break;
         case place::answer:
             break; // measured as a pair below
@@ -250,17 +274,18 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
     check(L"yes and no side by side", bounds(text(L"yes")).width + bounds(text(L"no")).width,
           answersWidth - 1);
 
-    for (const std::wstring& info : {text(L"hallNumber") + L" 26: " + text(L"hallLocked"),
-                                     text(L"hallNumber") + L" 26: " + text(L"hallBest") +
-                                         L" 10:00.0, 999 " + text(L"hallAttempts"),
-                                     text(L"hallNumber") + L" 26: " + text(L"hallBest") +
-                                         L" 10:00.0, 1 " + text(L"hallAttemptsOne")})
+    for (const std::wstring& info :
+         {text(L"packEmpty"), text(L"hallNumber") + L" 26: " + text(L"hallLocked"),
+          text(L"hallNumber") + L" 26: " + text(L"hallBest") + L" 10:00.0, 999 " +
+              text(L"hallAttempts"),
+          text(L"hallNumber") + L" 26: " + text(L"hallBest") + L" 10:00.0, 1 " +
+              text(L"hallAttemptsOne")})
         check(L"the line under the tiles \"" + info + L"\"",
               bounds(info, levelLayout::infoTextSize).width, 640 - 2 * 10);
 
     // A profile's progress under its name, with each chapter, in the row's room.
     std::vector<std::wstring> progress = {text(L"profileDone")};
-    for (const wchar_t* key : chapterKeys)
+    for (const std::wstring& key : chapterKeys())
         progress.push_back(text(L"hallNumber") + L" 99 " + text(L"profileOf") + L" 99 \u2013 " +
                            text(key));
     for (const std::wstring& line : progress)

@@ -354,12 +354,13 @@ TEST(ProfileRows, ProgressSaysTheHallOfHowManyAndItsChapter) {
     textMap[L"chapterStones"] = L"Stones";
     textMap[L"chapterLight"] = L"Light";
     textMap.erase(L"chapterUnnamed");
-    const std::vector<chapter> chapters = {{"chapterStones", 0}, {"chapterLight", 12}};
+    const std::vector<packChapter> chapters = {{L"chapterStones", 0, 12},
+                                               {L"chapterLight", 12, 21}};
     struct Case {
         int level;
         bool lost;
         std::size_t count;
-        std::vector<chapter> chapters;
+        std::vector<packChapter> chapters;
         const wchar_t* says;
     } cases[] = {
         {0, false, 33, chapters, L"Hall 1 of 33 \u2013 Stones"},
@@ -371,8 +372,9 @@ TEST(ProfileRows, ProgressSaysTheHallOfHowManyAndItsChapter) {
         {-4, false, 33, chapters, L"Hall 1 of 33 \u2013 Stones"}, // starts again from the first
         {20, true, 33, chapters, L"Hall 1 of 33 \u2013 Stones"},
         {5, false, 33, {}, L"Hall 6 of 33"},
-        {5, false, 33, {{"chapterLight", 6}}, L"Hall 6 of 33"}, // before the first chapter
-        {5, false, 33, {{"chapterUnnamed", 0}}, L"Hall 6 of 33"},
+        {5, false, 33, {{L"", 0, 6}, {L"chapterLight", 6, 27}}, L"Hall 6 of 33"}, // before it
+        {6, false, 33, {{L"", 0, 6}, {L"chapterLight", 6, 27}}, L"Hall 7 of 33 \u2013 Light"},
+        {5, false, 33, {{L"chapterUnnamed", 0, 33}}, L"Hall 6 of 33"},
         {5, false, INT_MAX, chapters, L"Hall 6"}, // no list: no count
         {0, false, 0, chapters, L"Hall 1"},
     };

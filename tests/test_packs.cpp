@@ -1,5 +1,12 @@
+#include "app/game.h"
 #include "level/packs.h"
+#include "save/records.h"
+#include "shell/display.h"
+#include "shell/music.h"
+#include "shell/ressources.h"
+#include "shell/window.h"
 #include "test_support.h"
+#include "ui/levelScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +191,134 @@ TEST(Packs, PackCopiedToAnotherPlayerIsListed) {
     EXPECT_EQ(towers->author, "Ann");
     EXPECT_EQ(towers->levelPath("Up"), "bob/levels/towers/Up");
     EXPECT_TRUE(fs::is_regular_file(towers->runPath("Up")));
+}
+
+} // namespace
+
+namespace {
+
+using K = sf::Keyboard;
+
+// A level of a player's pack opens once the one before it is completed, whatever else the
+// profile did; the first is always open.
+TEST(LevelLock, APackLevelOpensOnceTheOneBeforeIsCompleted) {
+    scratchDir dir;
+    levelPack pack;
+    pack.id = "towers";
+    pack.levels = {"Up", "Down", "Across", "Last"};
+    recordStore records("records");
+    records.noteAttempt("Ann", packRecordName("towers", "Up"), attemptEnd::completed, 100);
+    records.noteAttempt("Ann", packRecordName("towers", "Down"), attemptEnd::died, 100);
+    // The same names in the campaign or another pack open nothing here.
+    records.noteAttempt("Ann", packRecordName("main", "Down"), attemptEnd::completed, 100);
+    records.noteAttempt("Ann", packRecordName("caves", "Down"), attemptEnd::completed, 100);
+    records.noteAttempt("Bob", packRecordName("towers", "Across"), attemptEnd::completed, 100);
+    const bool open[] = {true, true, false, false};
+    for (std::size_t i = 0; i < std::size(open); ++i)
+        EXPECT_EQ(packLevelUnlocked(i, pack, records, "Ann"), open[i]) << pack.levels[i];
+    EXPECT_TRUE(packLevelUnlocked(0, pack, records, "Nobody"));
+    EXPECT_FALSE(packLevelUnlocked(1, pack, records, "Nobody"));
+    EXPECT_FALSE(packLevelUnlocked(4, pack, records, "Ann"));
+}
+
+class PackScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!registry().screen.isOpen())
+            createWindow(sf::Style::Close);
+    }
+};
+
+sf::Vector2i tileCentre(int i) {
+    using namespace levelLayout;
+    return {static_cast<int>(tilesLeft + i * (tileWidth + gapX) + tileWidth / 2),
+            static_cast<int>(tilesTop + tileHeight / 2)};
+}
+
+std::vector<sf::Event> click(sf::Vector2i at) {
+    return {input::mouseMoved(at.x, at.y), input::mouseButtonPressed(at.x, at.y)};
+}
+
+std::vector<sf::Event> press(std::initializer_list<K::Key> keys) {
+    std::vector<sf::Event> events;
+    for (K::Key k : keys)
+        events.push_back(input::keyPressed(k));
+    return events;
+}
+
+// The packs on the level screen by keys and mouse: turning to a pack, its Continue, its locked
+// levels refused.
+TEST_F(PackScreen, PicksALevelOfAnyPack) {
+    scratchDir dir;
+    levelPack campaign, towers;
+    campaign.id = mainPackId;
+    campaign.levels = {"A", "B", "C", "D"};
+    towers.id = "towers";
+    towers.levels = {"Up", "Down", "Across"};
+    recordStore records("records");
+    records.noteAttempt("Ann", packRecordName("towers", "Up"), attemptEnd::completed, 100);
+    const std::vector<levelPack> packs = {campaign, towers};
+    struct Case {
+        const char* name;
+        std::size_t start;
+        std::vector<std::vector<sf::Event>> frames;
+        levelChoice expected;
+    } cases[] = {
+        {"Continue plays the campaign's reached hall",
+         0,
+         {press({K::Return})},
+         {levelScreenEnd::play, 0, 1}},
+        {"Page Down turns to the next pack, whose Continue plays its first open level",
+         0,
+         {press({K::PageDown}), press({K::Down, K::Down, K::Down, K::Return})},
+         {levelScreenEnd::play, 1, 1}},
+        {"up to the pack's band, turned, down into the tiles; a locked level refuses",
+         0,
+         {press({K::Up, K::Up, K::Right, K::Space}),
+          press({K::Right, K::Right, K::Space, K::Left, K::Space})},
+         {levelScreenEnd::play, 1, 1}},
+        {"the band's arrow and a tile by the mouse",
+         0,
+         {click({display::pictureWidth - 10, 30}), click(tileCentre(2)), click(tileCentre(0))},
+         {levelScreenEnd::play, 1, 0}},
+        {"Escape goes back, naming the pack shown",
+         1,
+         {press({K::Escape})},
+         {levelScreenEnd::back, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        scriptedInput script;
+        for (const auto& events : c.frames)
+            script.hold({}, 1, events);
+        const levelChoice choice =
+            levelScreen(registry().screen, packs, c.start, 1, records, "Ann");
+        EXPECT_EQ(choice.end, c.expected.end) << c.name;
+        EXPECT_EQ(choice.pack, c.expected.pack) << c.name;
+        EXPECT_EQ(choice.index, c.expected.index) << c.name;
+    }
+}
+
+// A level of a player's pack plays from the pack's folder, outside the campaign's lvl/, and its
+// attempts reach the session under its own name.
+TEST_F(PackScreen, APackLevelPlaysFromItsFolder) {
+    scratchDir dir;
+    dir.write("levels/towers/Fall", "v 0 0 640 480\nb 0 440 640 40\nh 300 100\ne 0 400 640 40\n");
+    backgroundMusic music;
+    std::vector<std::string> ended;
+    const levelSession session = {
+        [&](const std::string& level, attemptEnd, int) { ended.push_back(level); },
+        [](const std::string&) { return levelRecord(); },
+        [](const std::string& level) { return "levels/towers/runs/" + level + ".txt"; }};
+    scriptedInput script;
+    script.idle(120);
+    std::uint32_t index = 0;
+    std::string problem;
+    EXPECT_EQ(levelLoop(
+                  registry().screen, {"levels/towers/Fall"}, index, music, [](std::uint32_t) {},
+                  &problem, &session),
+              loopEnd::listFinished)
+        << problem;
+    EXPECT_EQ(ended, std::vector<std::string>{"Fall"});
 }
 
 } // namespace

@@ -78,6 +78,39 @@ TEST(Records, FilesThatAreNoRecordsAreLeftAlone) {
     EXPECT_EQ(std::filesystem::file_size("sav/big"), 17u * 1024 * 1024);
 }
 
+// A file written before there were packs holds the campaign's records; this game reads them as
+// the campaign's and keeps each pack's apart. Names with spaces or '%' come back whole, and an
+// older game reading the new file finds the campaign's lines as it wrote them.
+TEST(Records, EachPackKeepsItsOwnAndOldFilesAreTheCampaigns) {
+    scratchDir dir;
+    dir.write("sav/records", "Level2 300 4 2 1 Ann\nLevel5 0 3 3 0 Bob smith\n");
+    recordStore store("sav/records");
+    EXPECT_EQ(store.get("Ann", packRecordName("main", "Level2")).bestFrames, 300);
+    EXPECT_EQ(store.get("Bob smith", packRecordName("main", "Level5")).deaths, 3);
+    EXPECT_EQ(store.get("Ann", packRecordName("towers", "Level2")).attempts, 0);
+
+    store.noteAttempt("Ann", packRecordName("towers", "Level2"), attemptEnd::completed, 90);
+    store.noteAttempt("Ann", packRecordName("my pack", "Hall 100%"), attemptEnd::died, 5);
+    const recordStore again("sav/records");
+    EXPECT_EQ(again.get("Ann", packRecordName("main", "Level2")).bestFrames, 300);
+    EXPECT_EQ(again.get("Ann", packRecordName("towers", "Level2")).bestFrames, 90);
+    EXPECT_EQ(again.get("Ann", packRecordName("my pack", "Hall 100%")).deaths, 1);
+    EXPECT_TRUE(again.keptLines.empty());
+    const std::string written = dir.read("sav/records");
+    EXPECT_NE(written.find("Level2 300 4 2 1 Ann\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Level5 0 3 3 0 Bob smith\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("towers/Level2 90 1 0 1 Ann\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("my%20pack/Hall%20100%25 0 1 1 0 Ann\n"), std::string::npos) << written;
+
+    // Lines of a newer game that this one cannot read are written back as they were.
+    dir.write("sav/records", "Level2 300 4 2 1 Ann\nx%2 1 1 0 1 Ann\nLevel3 1 1 0 1 Ann\tblue\n");
+    recordStore newer("sav/records");
+    newer.noteAttempt("Ann", "Level2", attemptEnd::died, 1);
+    const std::string kept = dir.read("sav/records");
+    EXPECT_NE(kept.find("x%2 1 1 0 1 Ann\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("Level3 1 1 0 1 Ann\tblue\n"), std::string::npos) << kept;
+}
+
 TEST(Records, TimesAreMinutesSecondsAndTenths) {
     EXPECT_EQ(recordName("lvl/Level3"), "Level3");
     EXPECT_EQ(frameTime(0), L"0:00.0");

@@ -1,9 +1,9 @@
 #include "app/game.h"
 
 #include "app/pause.h"
-#include "level/chapters.h"
 #include "level/level.h"
 #include "level/loader.h"
+#include "level/packs.h"
 #include "level/parsing.h"
 #include "save/options.h"
 #include "save/sauvegarde.h"
@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -105,7 +106,9 @@ loopEnd levelLoop(sf::RenderWindow& window, const std::vector<std::string>& leve
         // Checked once as the level comes up, not at each restart: a level that cannot be opened
         // is said once, and the player is not left in an empty level.
         std::string text;
-        std::string refused = listedLevelProblem(levels[levelIndex]);
+        // A pack's list was checked as the pack was read; the campaign's is checked here.
+        const bool campaign = levels[levelIndex].rfind(mainPackFolder, 0) == 0;
+        std::string refused = campaign ? listedLevelProblem(levels[levelIndex]) : "";
         if (refused.empty())
             refused = readLevelFile(levels[levelIndex], text);
         if (!refused.empty()) {
@@ -147,10 +150,14 @@ loopEnd levelLoop(sf::RenderWindow& window, const std::vector<std::string>& leve
                     current.quit = true;
                 if (current.pauseRequested && !current.quit && !current.completed) {
                     current.pauseRequested = false;
+                    const std::string runPath = session && session->solutionRun
+                                                    ? session->solutionRun(levelName)
+                                                    : solutionRunPath(levelName);
+                    std::error_code noRun;
                     const bool canShowMe =
                         session && session->record &&
                         session->record(levelName).attempts >= attemptsBeforeSolution &&
-                        hasSolution(levelName);
+                        std::filesystem::is_regular_file(runPath, noRun);
                     switch (pauseUntilChosen(window, current, music, canShowMe)) {
                     case pauseChoice::resume:
                         // The Escape that closed the menu is still down: no second pause.
@@ -167,8 +174,8 @@ loopEnd levelLoop(sf::RenderWindow& window, const std::vector<std::string>& leve
                         break;
                     case pauseChoice::showMe:
                         // Then the level starts again for the player, as a fresh attempt.
-                        if (showSolution(window, levels[levelIndex], solutionRunPath(levelName),
-                                         music) == solutionEnd::closed)
+                        if (showSolution(window, levels[levelIndex], runPath, music) ==
+                            solutionEnd::closed)
                             current.quit = true;
                         else
                             solutionShown = true;
@@ -268,12 +275,10 @@ int runGame() {
             setting.notices.push_back(listProblem);
         }
         setting.levelCount = levels.size();
-        std::string chaptersProblem;
-        setting.chapters = loadChapters(levels, chaptersProblem);
-        if (!chaptersProblem.empty()) {
-            std::cerr << chaptersProblem << std::endl;
-            setting.notices.push_back(chaptersProblem);
-        }
+        std::vector<std::string> levelNames;
+        for (const std::string& path : levels)
+            levelNames.push_back(recordName(path));
+        setting.chapters = readChapters(chaptersPath, levelNames);
         setting.openOptions = [&] {
             return optionsScreen(window, settings, saveFile(optionsSaveName), music, &languageSave);
         };
@@ -285,41 +290,58 @@ int runGame() {
             if (!profile)
                 return 0;
             setting.notices.clear();
-            const levelSession session = {
-                [&](const std::string& level, attemptEnd end, int frames) {
-                    records.noteAttempt(*profile, level, end, frames);
-                },
-                [&](const std::string& level) { return records.get(*profile, level); }};
             // Until the player goes back to the profiles: the halls, a hall, the halls again.
             bool toProfiles = false;
+            std::size_t packShown = 0;
             while (!toProfiles) {
                 // A level that is no level of the game starts the profile afresh (the screen
                 // said so).
                 const auto reached =
                     static_cast<std::uint32_t>(std::max(0, gameSave.getLevel(*profile)));
-                const levelChoice choice = levelScreen(window, levels, reached, records, *profile);
+                // Read afresh each time: a pack saved by the editor or copied in meanwhile shows.
+                const std::vector<levelPack> packs = listPacks();
+                const levelChoice choice =
+                    levelScreen(window, packs, packShown, reached, records, *profile);
                 if (choice.end == levelScreenEnd::closed)
                     return 0;
                 if (choice.end == levelScreenEnd::back)
                     break;
+                packShown = choice.pack;
+                const levelPack& pack = packs[choice.pack];
+                const bool campaign = choice.pack == 0;
+                std::vector<std::string> played = levels;
+                if (!campaign) {
+                    played.clear();
+                    for (const std::string& name : pack.levels)
+                        played.push_back(pack.levelPath(name));
+                }
+                const levelSession session = {
+                    [&](const std::string& level, attemptEnd end, int frames) {
+                        records.noteAttempt(*profile, packRecordName(pack.id, level), end, frames);
+                    },
+                    [&](const std::string& level) {
+                        return records.get(*profile, packRecordName(pack.id, level));
+                    },
+                    [&](const std::string& level) { return pack.runPath(level); }};
                 auto levelIndex = static_cast<std::uint32_t>(choice.index);
-                if (levelIndex == 0 && reached == 0 && !intro(window))
+                if (campaign && levelIndex == 0 && reached == 0 && !intro(window))
                     return 0;
                 // The music of the part the player comes back to, so its first level does not
                 // switch.
-                const char* const track = levelIndex < levels.size()
-                                              ? backgroundMusic::levelTrack(levels[levelIndex])
+                const char* const track = campaign && levelIndex < played.size()
+                                              ? backgroundMusic::levelTrack(played[levelIndex])
                                               : nullptr;
                 music.changeMusic(track ? track : gameMusic, gameMusicFadeFrames);
                 createWindow(sf::Style::Resize | sf::Style::Close);
-                // An earlier hall played again never takes the profile back.
+                // An earlier hall played again never takes the profile back. A player's pack
+                // keeps its progress in the records alone.
                 const auto storeProgress = [&](std::uint32_t next) {
-                    if (static_cast<int>(next) > gameSave.getLevel(*profile))
+                    if (campaign && static_cast<int>(next) > gameSave.getLevel(*profile))
                         gameSave.setLevel(*profile, static_cast<int>(next));
                 };
                 std::string problem;
                 const loopEnd end =
-                    levelLoop(window, levels, levelIndex, music, storeProgress, &problem, &session);
+                    levelLoop(window, played, levelIndex, music, storeProgress, &problem, &session);
                 display::usePictureView(window);
                 createWindow(sf::Style::Close);
                 switch (end) {

@@ -18,6 +18,8 @@ struct levelSession {
     std::function<void(const std::string& level, attemptEnd end, int frames)> attemptEnded;
     // The level's record, the last attempt included: a completed level shows it on a card.
     std::function<levelRecord(const std::string& level)> record;
+    // Where the level's recorded solution lies; unset: the campaign's runs/<level>.txt.
+    std::function<std::string(const std::string& level)> solutionRun;
 };
 
 // `title` and `levels`: the player left the level from the pause menu for that screen.

@@ -3,6 +3,7 @@
 #include "level/parsing.h"
 #include "save/safeFile.h"
 #include "shell/folders.h"
+#include "text/textHelpers.h"
 #include "text/translation.h"
 
 #include <algorithm>
@@ -14,12 +15,14 @@ const char* const mainPackId = "main";
 const char* const mainPackFolder = "lvl/";
 const char* const mainRunsFolder = "runs/";
 const char* const myLevelsPackId = "my-levels";
+const char* const chaptersPath = "lvl/chapters";
 
 namespace {
 
 const char* const listName = "LevelList";
 const char* const packFileName = "pack";
 constexpr std::uintmax_t packFileLimit = 64 * 1024;
+constexpr std::uintmax_t chaptersFileLimit = 64 * 1024;
 // Longer values are damage, not a title: nothing on the level screen could show them.
 constexpr std::size_t longestValue = 200;
 const char* const titleKeys[packLanguages] = {"title_fr", "title_en", "title_de"};
@@ -168,16 +171,49 @@ readPack(const std::string& folder, const std::string& id,
     return pack;
 }
 
+std::vector<packChapter> readChapters(const std::string& path,
+                                      const std::vector<std::string>& levels) {
+    std::vector<packChapter> chapters;
+    const safeFile::content file = safeFile::readRegular(path, chaptersFileLimit);
+    for (const std::string& line : file.ok() ? linesOf(file.bytes) : std::vector<std::string>()) {
+        const std::vector<std::string> words = splitString(line);
+        if (words.size() != 2 || words[0][0] == '#' || hasControlBytes(line))
+            continue;
+        const auto at = std::find(levels.begin(), levels.end(), words[1]);
+        if (at == levels.end())
+            continue;
+        const auto first = static_cast<std::size_t>(at - levels.begin());
+        if (!chapters.empty() && first <= chapters.back().first)
+            continue;
+        if (chapters.empty() && first > 0)
+            chapters.push_back({L"", 0, 0});
+        chapters.push_back({StringToWString(words[0]), first, 0});
+    }
+    if (chapters.empty())
+        chapters.push_back({L"", 0, 0});
+    for (std::size_t i = 0; i < chapters.size(); ++i)
+        chapters[i].count =
+            (i + 1 < chapters.size() ? chapters[i + 1].first : levels.size()) - chapters[i].first;
+    return chapters;
+}
+
 std::vector<levelPack> listPacks(const std::string& playerFolder) {
     std::vector<levelPack> packs;
     packs.push_back(readPack(mainPackFolder, mainPackId));
-    packs.back().runsFolder = mainRunsFolder;
+    levelPack& campaign = packs.back();
+    campaign.runsFolder = mainRunsFolder;
+    // The campaign is played by its whole list, as the profiles' progress counts it: a level
+    // that cannot be opened says so when it comes up, as it always did.
+    campaign.levels.clear();
+    for (const std::string& path : levelListLoader())
+        campaign.levels.push_back(path.substr(std::string(mainPackFolder).size()));
     std::vector<std::string> ids;
     std::error_code error;
     for (fs::directory_iterator it(playerFolder, error), end; !error && it != end;
          it.increment(error)) {
         std::error_code kind;
-        const std::string id = it->path().filename().string();
+        // u8string: a name the Windows code page cannot hold must not throw.
+        const std::string id = it->path().filename().u8string();
         if (!id.empty() && id[0] != '.' && it->is_directory(kind))
             ids.push_back(id);
     }

@@ -2,6 +2,7 @@
 
 #include "level/levelCheck.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,23 @@ levelPack readPack(const std::string& folder, const std::string& id,
 std::vector<levelPack> listPacks(const std::string& playerFolder);
 // The same over the player's levels folder.
 std::vector<levelPack> listPacks();
+
+// A chapter of the campaign: a run of levels of the list under one name.
+struct packChapter {
+    std::wstring key;      // the language key of its name; empty for levels before any chapter
+    std::size_t first = 0; // the index of its first level in the list
+    std::size_t count = 0;
+};
+
+// The campaign's chapters file, next to its LevelList.
+extern const char* const chaptersPath;
+
+// The chapters of `levels` from a chapters file: lines of "<language key> <first level>", '#'
+// comments. A line that names no level of the list, or a level at or before the previous
+// chapter's first, is skipped; levels before the first chapter make a chapter without a name.
+// Without the file (or any good line), every level is in one chapter without a name.
+std::vector<packChapter> readChapters(const std::string& path,
+                                      const std::vector<std::string>& levels);
 
 // The player's pack "My levels" in the player's levels folder, made with its pack file and an
 // empty LevelList when missing. Returns the folder with its trailing slash.

@@ -1,5 +1,6 @@
 #include "save/records.h"
 
+#include "level/packs.h"
 #include "save/safeFile.h"
 
 #include <algorithm>
@@ -26,6 +27,54 @@ bool readCount(const std::string& text, int& value) {
     return true;
 }
 
+// The level field: a space would split it and a line feed end the line, so these, the escape
+// itself and the other control bytes are written as %XX. Names without them (every name of the
+// campaign) are written as they are, as before packs.
+std::string encodeField(const std::string& text) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte == '%' || byte == 0x7f) {
+            out += '%';
+            out += digits[byte >> 4];
+            out += digits[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// False on a broken escape.
+bool decodeField(const std::string& text, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size())
+            return false;
+        const int high = hexDigit(text[i + 1]), low = hexDigit(text[i + 2]);
+        if (high < 0 || low < 0)
+            return false;
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return true;
+}
+
 // The next space-separated field from `at`, which moves past it and its space.
 std::string field(const std::string& line, std::size_t& at) {
     const std::size_t end = std::min(line.find(' ', at), line.size());
@@ -46,14 +95,14 @@ recordStore::recordStore(std::string file) : path(std::move(file)) {
     std::string line;
     while (std::getline(in, line)) {
         std::size_t at = 0;
-        const std::string level = field(line, at);
+        std::string level;
         levelRecord r;
         int completed = 0;
-        const bool good = !level.empty() && readCount(field(line, at), r.bestFrames) &&
-                          readCount(field(line, at), r.attempts) &&
-                          readCount(field(line, at), r.deaths) &&
-                          readCount(field(line, at), completed) && completed <= 1 &&
-                          at < line.size() && line.find('\r') == std::string::npos;
+        const bool good =
+            decodeField(field(line, at), level) && !level.empty() &&
+            readCount(field(line, at), r.bestFrames) && readCount(field(line, at), r.attempts) &&
+            readCount(field(line, at), r.deaths) && readCount(field(line, at), completed) &&
+            completed <= 1 && at < line.size() && line.find('\r') == std::string::npos;
         if (!good) {
             if (!line.empty())
                 keptLines.push_back(line);
@@ -95,9 +144,9 @@ bool recordStore::write() const {
     for (const std::string& line : keptLines)
         text += line + '\n';
     for (const auto& [key, r] : records)
-        text += key.second + ' ' + std::to_string(r.bestFrames) + ' ' + std::to_string(r.attempts) +
-                ' ' + std::to_string(r.deaths) + ' ' + (r.completed ? "1 " : "0 ") + key.first +
-                '\n';
+        text += encodeField(key.second) + ' ' + std::to_string(r.bestFrames) + ' ' +
+                std::to_string(r.attempts) + ' ' + std::to_string(r.deaths) + ' ' +
+                (r.completed ? "1 " : "0 ") + key.first + '\n';
     const fs::path target(path);
     fs::path folder = target.parent_path();
     if (folder.empty())
@@ -118,6 +167,10 @@ bool recordStore::write() const {
 
 std::string recordName(const std::string& levelPath) {
     return levelPath.substr(levelPath.rfind('/') + 1);
+}
+
+std::string packRecordName(const std::string& pack, const std::string& level) {
+    return pack == mainPackId ? level : pack + "/" + level;
 }
 
 std::wstring frameTime(int frames) {

@@ -250,7 +250,7 @@ rowClick rowClickAt(int pointerX, int pointerY, int rowTop) {
 }
 
 std::wstring profileProgress(const saveRecord& record, std::size_t levelCount,
-                             const std::vector<chapter>& chapters) {
+                             const std::vector<packChapter>& chapters) {
     const int shown = shownLevel(record, levelCount);
     const bool countKnown = levelCount > 0 && levelCount < static_cast<std::size_t>(INT_MAX);
     if (!countKnown)
@@ -260,8 +260,10 @@ std::wstring profileProgress(const saveRecord& record, std::size_t levelCount,
     std::wstring text = tr(L"hallNumber") + L" " + std::to_wstring(shown + 1) + L" " +
                         tr(L"profileOf") + L" " + std::to_wstring(levelCount);
     // A chapter whose name no language file gives is left unsaid.
-    const chapter* c = chapterOf(chapters, static_cast<std::size_t>(shown));
-    const std::wstring name = c ? tr(StringToWString(c->key)) : L"";
+    std::wstring name;
+    for (const packChapter& c : chapters)
+        if (static_cast<std::size_t>(shown) >= c.first)
+            name = c.key.empty() ? L"" : tr(c.key);
     if (!name.empty())
         text += L" \u2013 " + name;
     return text;

@@ -3,9 +3,9 @@
 // --record writes the held keys of the attempt that reaches the exit to RUN; --replay plays
 // RUN's keys instead of the keyboard (Escape still ends); --headless replays without any window
 // or display, at once, and --trace then prints where the heroes stand after every frame (the
-// steered one marked *), the pushable blocks and the creepers (! while the fuse burns), for an
-// author mending a run; --fast does not wait between frames; --language shows the texts of
-// language N (0 French, 1 English, 2 German; none by default).
+// steered one marked *), the pushable blocks, the glass and the creepers (! while the fuse
+// burns), for an author mending a run; --fast does not wait between frames; --language shows the
+// texts of language N (0 French, 1 English, 2 German; none by default).
 
 #include "common/levelPlay.h"
 #include "common/run.h"
@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
                           << (static_cast<int>(i) == l.currentHero ? "*" : "");
             for (const movableBlock& b : l.movableBlocks)
                 std::cout << " block (" << b.x << ", " << b.y << ")";
+            for (const glass& g : l.glasses)
+                std::cout << " glass (" << g.x << ", " << g.y << ")";
             for (const creeper& c : l.creepers)
                 std::cout << " creeper " << c.x << (c.exploding ? "!" : "");
             std::cout << "\n";
