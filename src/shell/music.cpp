@@ -62,6 +62,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelCloneRelay", machinesTrack},
     {"lvl/LevelTwinLure", machinesTrack},
     {"lvl/LevelBurrowBeam", machinesTrack},
+    {"lvl/LevelTwinSacrifice", machinesTrack},
     {"lvl/LevelArbre1", treeTrack},
     {"lvl/LevelArbre2", treeTrack},
     {"lvl/LevelArbreShaft", treeTrack},
