@@ -1,9 +1,13 @@
+#include "editor/editor.h"
+#include "editor/editorKinds.h"
+#include "level/loader.h"
 #include "shell/font.h"
 #include "text/textHelpers.h"
 #include "text/translation.h"
 #include "ui/levelScreen.h"
 #include "ui/optionsScreen.h"
 #include "ui/pauseMenu.h"
+#include "ui/uiText.h"
 
 #include <SFML/Graphics/Text.hpp>
 #include <gtest/gtest.h>
@@ -36,6 +40,12 @@ enum class place {
     tileLine,      // a line of a hall's tile, with a count
     hallInfo,      // a part of the line under the tiles, measured below as whole lines
     cardLabel,     // a label of the completion card, with its time
+    editorKeys,    // a line of the editor's help strip, beside the palette
+    editorStatus,  // a kind's name in the editor's status band, after the file and the grid
+    editorBanner,  // the band over a test play
+    editorMessage, // a message wrapped in the dialog box at the editor's size
+    editorField,   // a field's name in the editor's panel, with its value on the right
+    editorHint,    // the line under the panel's fields
     chapterName,   // a chapter's name, between the arrows of its band
     problemLine,   // a line over a pack's faults, with a count
 };
@@ -72,7 +82,8 @@ std::vector<std::wstring> chapterKeys() {
     return keys;
 }
 
-// The keys the game looks up, in the order of their use: 122 and the chapters' names.
+// The keys the game looks up, in the order of their use: 122 and the chapters' names, then
+// the editor's.
 std::vector<keyPlace> gameKeys() {
     std::vector<keyPlace> keys;
     keys.push_back({L"newGame", place::newGameLabel});
@@ -122,6 +133,27 @@ std::vector<keyPlace> gameKeys() {
         keys.push_back({key, place::cardLabel});
     keys.push_back({L"pressAKey", place::dialogLine});
     keys.push_back({L"solutionBanner", place::menuBand});
+    for (const wchar_t* key : {L"editorKeys1", L"editorKeys2", L"editorKeys3"})
+        keys.push_back({key, place::editorKeys});
+    for (const wchar_t* key : {L"editorGrid", L"editorFree"})
+        keys.push_back({key, place::editorStatus});
+    for (const wchar_t* key : {L"editorLeave1", L"editorLeave2"})
+        keys.push_back({key, place::dialogLine});
+    for (const wchar_t* key : {L"editorTestPlay", L"editorRecording"})
+        keys.push_back({key, place::editorBanner});
+    for (const wchar_t* key : {L"editorTestCompleted", L"editorRunKept", L"editorRunNotKept"})
+        keys.push_back({key, place::editorMessage});
+    std::set<std::string> fields;
+    for (const std::string& key : recordKeys()) {
+        keys.push_back({kindNameKey(key), place::editorStatus});
+        for (const recordField& f : recordFields(key))
+            fields.insert(f.name);
+        fields.insert(extraField(key).name);
+    }
+    for (const std::string& name : fields)
+        keys.push_back(
+            {L"editorField_" + std::wstring(name.begin(), name.end()), place::editorField});
+    keys.push_back({L"editorPanelHint", place::editorHint});
     return keys;
 }
 
@@ -170,7 +202,8 @@ class LanguageFile : public ::testing::TestWithParam<int> {
 TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
     const std::vector<keyPlace> keys = gameKeys();
     ASSERT_GE(chapterKeys().size(), 5u) << "lvl/chapters is missing from the game folder";
-    ASSERT_EQ(keys.size(), 122u + chapterKeys().size());
+    // The game's, the chapters', the editor's, one per kind and one per field name.
+    ASSERT_GT(keys.size(), 122u + chapterKeys().size() + 12u + recordKeys().size());
     std::set<std::wstring> expected;
     for (const keyPlace& k : keys) {
         expected.insert(k.key);
@@ -248,6 +281,38 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
             break;
         case place::answer:
             break; // measured as a pair below
+        case place::editorKeys:
+            check(named, bounds(line, editorLayout::stripTextSize).width,
+                  editorLayout::areaWidth - 2 * 6);
+            break;
+        case place::editorStatus:
+            // After a file name of 16 letters, the grid and the zoom.
+            check(named + L" in the status",
+                  bounds(L"WWWWWWWWWWWWWWWW *   " + text(L"editorGrid") + L" " +
+                             text(L"editorFree") + L"   1/4   " + line,
+                         editorLayout::statusTextSize)
+                      .width,
+                  editorLayout::areaWidth - 12);
+            break;
+        case place::editorBanner:
+            check(named, bounds(line, 14).width, 640 - 2 * 30);
+            break;
+        case place::editorField:
+            check(named + L" with -1000000",
+                  bounds(line, editorLayout::panelTextSize).width +
+                      bounds(L"-1000000", editorLayout::panelTextSize).width + 8,
+                  editorLayout::panelWidth - 14);
+            break;
+        case place::editorHint:
+            check(named, bounds(line, editorLayout::stripTextSize - 1).width,
+                  editorLayout::panelWidth - 12);
+            break;
+        case place::editorMessage:
+            // Wrapped to the box's width; its lines must stand in the box's height.
+            check(named + L" (height)",
+                  textHeight(wrappedText(line, dialogWidth, editorLayout::messageTextSize)),
+                  questionHeight);
+            break;
         }
     }
     check(L"yes and no side by side", bounds(text(L"yes")).width + bounds(text(L"no")).width,

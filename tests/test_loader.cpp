@@ -1,5 +1,7 @@
+#include "level/loader.h"
 #include "level_harness.h"
 #include "shell/ressources.h"
+#include "text/textHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,38 @@ TEST(Loader, RecordWithAValueOutOfRangeIsSkippedWithItsLine) {
             EXPECT_NE(message.find("lumenhall-level-"), std::string::npos) << message;
             EXPECT_NE(message.find(":2: value out of range"), std::string::npos) << message;
         }
+    }
+}
+
+// Each field has the loader's own range, which the editor's panel keeps to: a record with a value
+// outside is skipped like one out of the level's range; a decoration of an unknown type is kept.
+TEST(Loader, FieldsOutsideTheirOwnRangeSkipTheRecord) {
+    struct Case {
+        const char* line;
+        bool kept;
+    } cases[] = {
+        {"l 0 0 0 0 0 2 0", true},
+        {"l 0 0 0 0 0 3 0", false}, // turret modes
+        {"l 0 0 -360 0 0 0 0", true},
+        {"l 0 0 361 0 0 0 0", false},
+        {"elec 0 0 1 1 1 1 0", true},
+        {"elec 0 0 1 1 1.5 60 0", false},
+        {"elec 0 0 1 1 0.5 0 0", false},
+        {"special 6", true},
+        {"special 7", false},
+        {"textpopup -1", false},
+        {"bouton 0 0 0", false},
+        {"b 0 0 -32 32", false},
+        {"arrowLauncherDetector 0 0 1 1 -1 0", true},
+        {"arrowLauncherDetector 0 0 1 1 -2 0", false},
+        {"pic 0 0 90 0 3 5", true},
+        {"pic 0 0 90 0 4", false},
+        {"pic 0 0 90 0 0 -1", true}, // an index to nothing watches nothing
+        {"d0 0 0 999", true},
+    };
+    for (const Case& c : cases) {
+        level l;
+        EXPECT_EQ(loadRecord(l, splitString(c.line)).empty(), c.kept) << c.line;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/pause.h"
+#include "editor/editor.h"
 #include "level/level.h"
 #include "level/loader.h"
 #include "level/packs.h"
@@ -358,4 +359,35 @@ int runGame() {
             }
         }
     }
+}
+
+int runEditor(const std::string& path) {
+    // The data folder becomes the working directory: the file is named from where we started.
+    std::error_code error;
+    const std::string file = std::filesystem::absolute(path, error).string();
+    const gameFolders folders = platform::findFolders();
+    useFolders(folders);
+    prepareSaveFolder(folders);
+    if (!platform::hasDisplay()) {
+        std::cerr << "Lumenhall needs a graphical display." << std::endl;
+        return 1;
+    }
+    options::settings& settings = playerOptions();
+    settings = options::load(saveFile(optionsSaveName));
+    if (settings.scale == 0) {
+        const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+        settings.scale = options::firstScale(desktop.width, desktop.height);
+    }
+    initRessource();
+    backgroundMusic music;
+    sf::RenderWindow& window = registry().screen;
+    applyOptions(window, settings, music);
+    createWindow(sf::Style::Close);
+    platform::setProcessLocale();
+    sauvegarde languageSave(saveFile(languageSaveName));
+    const std::string languageProblem = loadStoredLanguage(languageSave);
+    if (!languageProblem.empty())
+        std::cerr << languageProblem << std::endl;
+    editLevel(window, file.empty() ? path : file);
+    return 0;
 }

@@ -39,3 +39,7 @@ loopEnd levelLoop(sf::RenderWindow& window, const std::vector<std::string>& leve
 // from the profile's own, then the title again after the last level. Returns the exit status
 // once the player quits.
 int runGame();
+
+// The level editor alone on the level file `path` (relative to where the program was started),
+// in the game's window and language. Returns the exit status.
+int runEditor(const std::string& path);

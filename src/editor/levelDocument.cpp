@@ -25,8 +25,9 @@ std::string joined(const std::vector<std::string>& words) {
     return text;
 }
 
-// The fields that hold x and y of a point, per record key, in pairs: a move shifts them all.
-const std::vector<std::pair<int, int>>& points(const std::string& key) {
+} // namespace
+
+const std::vector<std::pair<int, int>>& levelDocument::pointFields(const std::string& key) {
     static const std::vector<std::pair<int, int>> none;
     static const std::vector<std::pair<int, int>> corner{{0, 1}};
     static const std::vector<std::pair<int, int>> twoPoints{{0, 1}, {2, 3}};
@@ -58,6 +59,8 @@ const std::vector<std::pair<int, int>>& points(const std::string& key) {
     const auto found = table.find(key);
     return found == table.end() ? none : found->second;
 }
+
+namespace {
 
 std::string shifted(const std::string& field, int by) {
     int value = 0;
@@ -116,16 +119,27 @@ void levelDocument::setField(int index, int field, const std::string& value) {
     record({index, true, true, lines[index], makeLine(joined(words))});
 }
 
-void levelDocument::move(int index, int dx, int dy) {
-    if (index < 0 || index >= static_cast<int>(lines.size()) || lines[index].words.empty())
-        return;
-    std::vector<std::string> words = lines[index].words;
-    for (const auto& [x, y] : points(words[0])) {
+std::vector<std::string> levelDocument::moved(std::vector<std::string> words, int dx, int dy) {
+    if (words.empty())
+        return words;
+    for (const auto& [x, y] : pointFields(words[0])) {
         if (static_cast<std::size_t>(y) + 1 >= words.size())
             continue;
         words[x + 1] = shifted(words[x + 1], dx);
         words[y + 1] = shifted(words[y + 1], dy);
     }
+    return words;
+}
+
+void levelDocument::move(int index, int dx, int dy) {
+    if (index < 0 || index >= static_cast<int>(lines.size()) || lines[index].words.empty())
+        return;
+    record({index, true, true, lines[index], makeLine(joined(moved(lines[index].words, dx, dy)))});
+}
+
+void levelDocument::replace(int index, const std::vector<std::string>& words) {
+    if (index < 0 || index >= static_cast<int>(lines.size()) || words.empty())
+        return;
     record({index, true, true, lines[index], makeLine(joined(words))});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class level;
@@ -31,6 +32,15 @@ class levelDocument {
     void setField(int index, int field, const std::string& value); // field 0 follows the key
     // Moves every point of the record (its corner, an anchor, a second end) by whole pixels.
     void move(int index, int dx, int dy);
+    // The record's words all at once (a resize changes two fields in one edit).
+    void replace(int index, const std::vector<std::string>& words);
+    // Forgets the edits that were undone, so that redo cannot bring them back.
+    void forgetUndone() { history.resize(done); }
+
+    // A record's words with every point shifted by whole pixels.
+    static std::vector<std::string> moved(std::vector<std::string> words, int dx, int dy);
+    // The fields that hold x and y of a point of a record, in pairs (a move shifts them all).
+    static const std::vector<std::pair<int, int>>& pointFields(const std::string& key);
 
     bool undo();
     bool redo();

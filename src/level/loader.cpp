@@ -7,6 +7,7 @@
 #include "save/safeFile.h"
 #include "shell/ressources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -38,23 +39,72 @@ struct fields {
 // so that sums like x + width never overflow an int.
 constexpr double levelValueLimit = 1000000;
 
-// Is every numeric field within the level range? Fields that are not numbers read as 0 and pass;
-// one too large even for a double fails, as its stream read does.
-bool valuesInRange(const std::vector<std::string>& words) {
+// Is every numeric field within its range (the level's range past the named ones)? Fields that
+// are not numbers read as 0 and pass; one too large even for a double fails, as its stream read
+// does.
+bool valuesInRange(const std::vector<std::string>& words, const std::vector<recordField>& named,
+                   const recordField& extra) {
     for (std::size_t n = 1; n < words.size(); ++n) {
         std::istringstream stream(words[n]);
         double value = 0;
         const bool read = !(stream >> std::dec >> value).fail();
-        if ((read && std::fabs(value) > levelValueLimit) || (!read && value != 0))
+        const recordField& field = n <= named.size() ? named[n - 1] : extra;
+        const double low = field.tolerated ? -levelValueLimit : field.low;
+        const double high = field.tolerated ? levelValueLimit : field.high;
+        if ((read && (value < low || value > high)) || (!read && value != 0))
             return false;
     }
     return true;
 }
 
 struct record {
-    std::size_t fieldCount; // lines with fewer fields are skipped
+    std::vector<recordField> named; // lines with fewer fields are skipped
     void (*build)(level&, const fields&);
 };
+
+// The fields, by what they hold.
+recordField place(const char* name) {
+    return {name, -levelValueLimit, levelValueLimit, true};
+}
+recordField size(const char* name) {
+    return {name, 0, levelValueLimit, true};
+}
+recordField amount(const char* name) {
+    return {name, -levelValueLimit, levelValueLimit, false};
+}
+recordField count(const char* name, int first, int last) {
+    return {name, static_cast<double>(first), static_cast<double>(last), true};
+}
+// Degrees, a turn either way.
+constexpr int fullTurn = 360;
+recordField decorType() {
+    return {"type", 0, static_cast<double>(decorTypeCount() - 1), true, true};
+}
+recordField angle() {
+    return {"angle", -fullTurn, fullTurn, true};
+}
+// Which object of a kind, by its place among the records of that kind. An index that points at
+// nothing is kept: it watches or fires nothing, which the checker reports.
+recordField index(const char* name) {
+    return {name, 0, levelValueLimit, true, true};
+}
+const std::vector<recordField> corner = {place("x"), place("y")};
+const std::vector<recordField> area = {place("x"), place("y"), size("width"), size("height")};
+const std::vector<recordField> twoEnds = {place("x"), place("y"), place("x2"), place("y2")};
+
+std::vector<recordField> operator+(std::vector<recordField> a, const std::vector<recordField>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A spike's own modes: out below, at or above its threshold of occupied detectors, or never.
+constexpr int spikeModes = 4;
+// A turret is fixed, turning or swinging.
+constexpr int turretModes = 3;
+// A launcher trigger fires always (-1), never (0), once (1), with a cool-down (2, 3 cooling).
+constexpr int triggerModeFirst = -1, triggerModeLast = 3;
+// A button has at least one state.
+constexpr int leastStates = 1;
 
 // Half the size of the window, which the level's view always shows.
 constexpr float halfViewWidth = 320;
@@ -66,24 +116,24 @@ constexpr int launcherSize = 32;
 const std::unordered_map<std::string, record>& records() {
     static const std::unordered_map<std::string, record> table = {
         {"b",
-         {4, [](level& l,
+ {area, [](level& l,
                 const fields& f) { l.blocks.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3)); }}},
         {"h",
-         {2,
+ {corner,
           [](level& l, const fields& f) {
               l.heroes.emplace_back(f.f(0), f.f(1));
               ++l.heroCount;
           }}},
         {"i",
-         {4,
+ {area,
           [](level& l, const fields& f) {
               l.invisibleBlocks.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3));
           }}},
         {"e",
-         {4, [](level& l,
+ {area, [](level& l,
                 const fields& f) { l.finish = finishBlock(f.i(0), f.i(1), f.i(2), f.i(3)); }}},
         {"v",
-         {4,
+ {{place("x"), place("y"), place("right"), place("bottom")},
           [](level& l, const fields& f) {
               l.viewLeft = f.i(0);
               l.viewTop = f.i(1);
@@ -91,52 +141,55 @@ const std::unordered_map<std::string, record>& records() {
               l.viewBottom = f.i(3);
               l.view.setSize(2 * halfViewWidth, 2 * halfViewHeight);
           }}},
-        {"f", {2, [](level& l, const fields& f) { l.fallingBlocks.emplace_back(f.i(0), f.i(1)); }}},
-        {"m", {2, [](level& l, const fields& f) { l.movableBlocks.emplace_back(f.i(0), f.i(1)); }}},
+        {"f",
+ {corner, [](level& l, const fields& f) { l.fallingBlocks.emplace_back(f.i(0), f.i(1)); }}},
+        {"m",
+ {corner, [](level& l, const fields& f) { l.movableBlocks.emplace_back(f.i(0), f.i(1)); }}},
         {"mm",
-         {6,
+ {area + std::vector<recordField>{amount("speedX"), amount("speedY")},
           [](level& l, const fields& f) {
               l.movingBlocks.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.f(4), f.f(5));
           }}},
         {"l",
-         {7,
+ {corner + std::vector<recordField>{angle(), place("anchorX"), place("anchorY"), count("mode", 0, turretModes - 1), amount("speed")},
           [](level& l, const fields& f) {
               l.laserTurrets.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.i(4), f.i(5), f.i(6));
           }}},
-        {"g", {2, [](level& l, const fields& f) { l.glasses.emplace_back(f.i(0), f.i(1)); }}},
+        {"g",
+ {corner, [](level& l, const fields& f) { l.glasses.emplace_back(f.i(0), f.i(1)); }}},
         {"t",
-         {6,
+ {area + std::vector<recordField>{place("shiftX"), place("shiftY")},
           [](level& l, const fields& f) {
               l.teleporters.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.i(4), f.i(5));
               l.smoothCamera = false;
           }}},
         {"staticMiroir",
-         {6,
+ {twoEnds + std::vector<recordField>{place("anchorX"), place("anchorY")},
           [](level& l, const fields& f) {
               l.staticMiroirs.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.i(4), f.i(5));
           }}},
         {"nd",
-         {4,
+ {area,
           [](level& l, const fields& f) {
               l.blocks.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), false);
           }}},
         {"elec",
-         {7,
+ {twoEnds + std::vector<recordField>{{"duty", 0, 1, false}, count("period", 1, static_cast<int>(levelValueLimit)), amount("phase")},
           [](level& l, const fields& f) {
               l.electricities.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.f(4), f.i(5), f.i(6));
           }}},
         {"clone",
-         {4, [](level& l,
+ {{place("x"), place("y"), place("outX"), place("outY")}, [](level& l,
                 const fields& f) { l.cloneurs.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3)); }}},
         {"d0",
-         {3, [](level& l, const fields& f) { l.backDecors.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
+ {corner + std::vector<recordField>{decorType()}, [](level& l, const fields& f) { l.backDecors.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
         {"d1",
-         {3,
+ {corner + std::vector<recordField>{decorType()},
           [](level& l, const fields& f) { l.frontDecors.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
         {"creeper",
-         {2, [](level& l, const fields& f) { l.creepers.emplace_back(f.i(0), f.i(1)); }}},
+ {corner, [](level& l, const fields& f) { l.creepers.emplace_back(f.i(0), f.i(1)); }}},
         {"arrowLauncher",
-         {3,
+ {corner + std::vector<recordField>{angle()},
           [](level& l, const fields& f) {
               const float x = f.f(0), y = f.f(1);
               l.arrowLaunchers.emplace_back(x, y, f.f(2));
@@ -144,20 +197,21 @@ const std::unordered_map<std::string, record>& records() {
               l.blocks.emplace_back(toPixel(x), toPixel(y), launcherSize, launcherSize, false);
           }}},
         {"arrowLauncherDetector",
-         {6,
+ {area + std::vector<recordField>{count("mode", triggerModeFirst, triggerModeLast), index("launcher")},
           [](level& l, const fields& f) {
               const int x = f.i(0), y = f.i(1);
               l.arrowLauncherDetectors.emplace_back(x, x + f.i(2), y, y + f.i(3), f.i(4), f.i(5));
           }}},
-        {"pincette", {0, [](level& l, const fields&) { l.pincettes.emplace_back(); }}},
+        {"pincette",
+ {{}, [](level& l, const fields&) { l.pincettes.emplace_back(); }}},
         {"detector",
-         {4,
+ {area,
           [](level& l, const fields& f) {
               const int x = f.i(0), y = f.i(1);
               l.detectors.emplace_back(x, y, x + f.i(2), y + f.i(3));
           }}},
         {"pic",
-         {5,
+ {corner + std::vector<recordField>{angle(), size("threshold"), count("mode", 0, spikeModes - 1)},
           [](level& l, const fields& f) {
               std::vector<int> indices;
               for (std::size_t n = 5; n < f.count(); ++n)
@@ -165,7 +219,7 @@ const std::unordered_map<std::string, record>& records() {
               l.pics.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3), f.i(4), std::move(indices));
           }}},
         {"accelerateur",
-         {7,
+ {area + std::vector<recordField>{amount("pushX"), amount("pushY"), amount("factor")},
           [](level& l, const fields& f) {
               const int x = f.i(0), y = f.i(1);
               l.accelerateurs.emplace_back(
@@ -174,9 +228,11 @@ const std::unordered_map<std::string, record>& records() {
                   static_cast<float>(f.i(5)), f.f(6));
           }}},
         {"bouton",
-         {3, [](level& l, const fields& f) { l.boutons.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
-        {"textpopup", {1, [](level& l, const fields& f) { l.textpopups.emplace_back(f.i(0)); }}},
-        {"special", {1, [](level& l, const fields& f) { l.specials.emplace_back(f.i(0)); }}},
+ {corner + std::vector<recordField>{count("states", leastStates, static_cast<int>(levelValueLimit))}, [](level& l, const fields& f) { l.boutons.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
+        {"textpopup",
+ {{count("type", 0, textpopupTypeCount() - 1)}, [](level& l, const fields& f) { l.textpopups.emplace_back(f.i(0)); }}},
+        {"special",
+ {{count("type", 0, specialType::count - 1)}, [](level& l, const fields& f) { l.specials.emplace_back(f.i(0)); }}},
     };
     return table;
 }
@@ -192,11 +248,12 @@ std::string loadRecord(level& l, const std::vector<std::string>& words) {
     if (found == records().end())
         return "unknown record \"" + words[0] + "\"; the game skips this line";
     const fields f{words};
-    if (f.count() < found->second.fieldCount) {
-        return "\"" + words[0] + "\" needs " + std::to_string(found->second.fieldCount) +
-               " fields, this line has " + std::to_string(f.count()) + "; the game skips it";
+    const std::size_t needed = found->second.named.size();
+    if (f.count() < needed) {
+        return "\"" + words[0] + "\" needs " + std::to_string(needed) + " fields, this line has " +
+               std::to_string(f.count()) + "; the game skips it";
     }
-    if (!valuesInRange(words))
+    if (!valuesInRange(words, found->second.named, extraField(words[0])))
         return outOfRange;
     found->second.build(l, f);
     return "";
@@ -213,7 +270,26 @@ std::string readLevelFile(const std::string& path, std::string& text) {
 
 std::size_t recordFieldCount(const std::string& key) {
     const auto found = records().find(key);
-    return found == records().end() ? 0 : found->second.fieldCount;
+    return found == records().end() ? 0 : found->second.named.size();
+}
+
+const std::vector<recordField>& recordFields(const std::string& key) {
+    static const std::vector<recordField> none;
+    const auto found = records().find(key);
+    return found == records().end() ? none : found->second.named;
+}
+
+recordField extraField(const std::string& key) {
+    // A spike reads any number of detector indices after its own fields.
+    return key == "pic" ? index("detector") : place("value");
+}
+
+std::vector<std::string> recordKeys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, row] : records())
+        keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 void level::loadFromFile(std::string path) {

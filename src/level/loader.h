@@ -14,6 +14,25 @@ std::string loadRecord(level& l, const std::vector<std::string>& words);
 // number more.
 std::size_t recordFieldCount(const std::string& key);
 
+// One field of a record after its key: what it holds, and the values the loader accepts there
+// (a record with a value outside is skipped).
+struct recordField {
+    std::string name; // "x", "width", "angle", "mode", ...
+    double low = 0;
+    double high = 0;
+    bool whole = true; // read as a whole number
+    // A value outside is built all the same, within the level's range: an unknown decoration
+    // stays and draws nothing.
+    bool tolerated = false;
+};
+// The fields a record of `key` needs, in order; none for an unknown key.
+const std::vector<recordField>& recordFields(const std::string& key);
+// What the fields past those hold: a spike's further detector indices.
+recordField extraField(const std::string& key);
+
+// Every record key the loader knows, in alphabetical order.
+std::vector<std::string> recordKeys();
+
 // A level file larger than this is refused rather than read whole into memory.
 constexpr std::uintmax_t levelFileLimit = 16 * 1024 * 1024;
 

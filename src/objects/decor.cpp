@@ -130,6 +130,10 @@ sf::IntRect decor::opaqueArea() const {
                        static_cast<int>(image->getSize().x), static_cast<int>(image->getSize().y));
 }
 
+int decorTypeCount() {
+    return typeCount;
+}
+
 decor::decor(int x, int y, int type) {
     sprite.setPosition(static_cast<float>(x), static_cast<float>(y));
     if (type < 0 || type >= typeCount)

@@ -14,3 +14,6 @@ class decor {
     // Where it paints every pixel over, in level pixels; empty when any of it shows through.
     sf::IntRect opaqueArea() const;
 };
+
+// How many types of decoration there are: level files number them from 0.
+int decorTypeCount();

@@ -21,4 +21,5 @@ constexpr int wind = 3;
 constexpr int drum = 4;
 constexpr int ending = 5;
 constexpr int risingLights = 6;
+constexpr int count = 7;
 } // namespace specialType

@@ -22,9 +22,8 @@ struct boxType {
     std::vector<std::vector<const wchar_t*>> pages;
 };
 
-const boxType& boxOfType(int type) {
-    static const boxType none{rectangle(0, 32, 32, 0), {}};
-    static const boxType types[] = {
+const std::vector<boxType>& boxTypes() {
+    static const std::vector<boxType> types = {
         {rectangle(320, 336, 256, 160), {{L"arbret11", L"arbret12", L"arbret13", L"arbret14"}}},
         {rectangle(576, 608, 448, 160), {{L"arbret21"}, {L"arbret22"}}},
         // Opened by the light of the tree, never by walking into it.
@@ -42,9 +41,22 @@ const boxType& boxOfType(int type) {
          {{L"instruction1", L"instruction2", L"instruction3", L"instruction4", L"instruction5"},
           {L"instruction6", L"instruction7", L"instruction8"}}},
     };
-    if (type < 0 || type >= static_cast<int>(std::size(types)))
+    return types;
+}
+
+} // namespace
+
+int textpopupTypeCount() {
+    return static_cast<int>(boxTypes().size());
+}
+
+namespace {
+
+const boxType& boxOfType(int type) {
+    static const boxType none{rectangle(0, 32, 32, 0), {}};
+    if (type < 0 || type >= textpopupTypeCount())
         return none;
-    return types[type];
+    return boxTypes()[static_cast<std::size_t>(type)];
 }
 
 // The box slides in from here and comes to rest at restingOffset.

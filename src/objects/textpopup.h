@@ -34,3 +34,6 @@ class textpopup {
 
 // How far below its resting place the open box is, pixels; it slides up to 100.
 extern int ydecal;
+
+// How many types of text box there are: level files number them from 0.
+int textpopupTypeCount();

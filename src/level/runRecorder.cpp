@@ -1,4 +1,4 @@
-#include "common/run.h"
+#include "level/runRecorder.h"
 
 #include <fstream>
 #include <map>

@@ -1,0 +1,857 @@
+#include "editor/editor.h"
+
+#include "editor/editorKinds.h"
+#include "editor/testPlay.h"
+#include "level/loader.h"
+#include "level/parsing.h"
+#include "save/safeFile.h"
+#include "shell/display.h"
+#include "shell/input.h"
+#include "shell/pacing.h"
+#include "shell/ressources.h"
+#include "text/textHelpers.h"
+#include "text/translation.h"
+#include "ui/dialogs.h"
+#include "ui/uiText.h"
+
+#include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+
+using namespace editorLayout;
+
+namespace {
+
+// The flat bands and ink outlines of the menus.
+const sf::Color band(50, 100, 150);
+const sf::Color bandLit(90, 160, 215);
+const sf::Color ink = sf::Color::Black;
+const sf::Color selection(255, 230, 90);
+const sf::Color viewBounds(255, 255, 255, 200);
+const sf::Color linkColour(255, 150, 40, 220);
+constexpr float outline = 2;
+constexpr int iconSize = 28;
+constexpr int handleSize = 8;  // the resize corner, in picture pixels
+constexpr int scrollStep = 16; // picture pixels per frame while an arrow key is held
+constexpr int largestScale = 4;
+// A point record without any box of its own is picked within this many pixels of its point.
+constexpr float pointReach = 12;
+
+sf::FloatRect unite(const sf::FloatRect& a, const sf::FloatRect& b) {
+    if (a.width <= 0 && a.height <= 0)
+        return b;
+    if (b.width <= 0 && b.height <= 0)
+        return a;
+    const float left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+    const float right = std::max(a.left + a.width, b.left + b.width);
+    const float bottom = std::max(a.top + a.height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+sf::FloatRect boxOf(const rectangle& r) {
+    return {std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::fabs(r.x2 - r.x1),
+            std::fabs(r.y2 - r.y1)};
+}
+
+int number(const std::string& word) {
+    int value = 0;
+    from_string(value, word, std::dec);
+    return value;
+}
+
+// The box of one record, as the game builds it alone: every rectangle and picture it makes,
+// and a little square round each of its points.
+sf::FloatRect recordBox(const std::vector<std::string>& words) {
+    level scratch;
+    if (!loadRecord(scratch, words).empty())
+        return {};
+    sf::FloatRect box;
+    const auto add = [&box](const sf::FloatRect& r) { box = unite(box, r); };
+    const auto rects = [&](const auto& objects) {
+        for (const auto& o : objects)
+            add(boxOf(o.rect));
+    };
+    const auto sprites = [&](const auto& objects) {
+        for (const auto& o : objects)
+            if (o.sprite.getTexture())
+                add(o.sprite.getGlobalBounds());
+    };
+    rects(scratch.blocks);
+    rects(scratch.invisibleBlocks);
+    rects(scratch.movingBlocks);
+    rects(scratch.fallingBlocks);
+    rects(scratch.movableBlocks);
+    rects(scratch.glasses);
+    rects(scratch.teleporters);
+    rects(scratch.arrowLauncherDetectors);
+    rects(scratch.detectors);
+    rects(scratch.accelerateurs);
+    rects(scratch.boutons);
+    rects(scratch.heroes);
+    rects(scratch.creepers);
+    sprites(scratch.laserTurrets);
+    sprites(scratch.staticMiroirs);
+    sprites(scratch.backDecors);
+    sprites(scratch.frontDecors);
+    sprites(scratch.arrowLaunchers);
+    if (words[0] == "e")
+        add(boxOf(scratch.finish.rect));
+    if (words[0] == "v")
+        add(sf::FloatRect(static_cast<float>(scratch.viewLeft), static_cast<float>(scratch.viewTop),
+                          static_cast<float>(scratch.viewRight - scratch.viewLeft),
+                          static_cast<float>(scratch.viewBottom - scratch.viewTop)));
+    for (const auto& [x, y] : levelDocument::pointFields(words[0])) {
+        if (static_cast<std::size_t>(y) + 1 >= words.size())
+            continue;
+        add({static_cast<float>(number(words[x + 1])) - pointReach,
+             static_cast<float>(number(words[y + 1])) - pointReach, 2 * pointReach,
+             2 * pointReach});
+    }
+    return box;
+}
+
+bool contains(const sf::FloatRect& box, sf::Vector2i at) {
+    return box.width > 0 && at.x >= box.left && at.x <= box.left + box.width && at.y >= box.top &&
+           at.y <= box.top + box.height;
+}
+
+sf::Text stripText(const std::wstring& text, unsigned size, sf::Color colour = sf::Color::White) {
+    sf::Text t = uiText(text, colour);
+    t.setCharacterSize(size);
+    return t;
+}
+
+// White text over its own dark shadow, as the profile rows write their names.
+void drawLabel(sf::RenderTarget& target, sf::Text text, float x, float y) {
+    text.setFillColor(ink);
+    text.setPosition(x + 1, y + 1);
+    target.draw(text);
+    text.setFillColor(sf::Color::White);
+    text.setPosition(x, y);
+    target.draw(text);
+}
+
+sf::RectangleShape bandShape(sf::FloatRect r, sf::Color fill) {
+    sf::RectangleShape shape({r.width, r.height});
+    shape.setPosition(r.left, r.top);
+    shape.setFillColor(fill);
+    shape.setOutlineColor(ink);
+    shape.setOutlineThickness(outline);
+    return shape;
+}
+
+// The little picture of a kind in the palette: a level of that one record, drawn by the game.
+std::unique_ptr<sf::RenderTexture> makeIcon(const editorKind& kind) {
+    auto icon = std::make_unique<sf::RenderTexture>();
+    if (!icon->create(iconSize, iconSize))
+        return icon;
+    std::string text;
+    for (const std::string& word : kind.fresh)
+        text += (text.empty() ? "" : " ") + word;
+    level one;
+    one.loadFromText(text + "\n", kind.key);
+    one.fixedCamera = true;
+    sf::FloatRect box = recordBox(kind.fresh);
+    const bool drawn = kind.zone == sf::Color::Transparent && kind.key != "v" &&
+                       kind.key != "textpopup" && kind.key != "special" && kind.key != "pincette";
+    if (box.width <= 0)
+        box = {0, 0, iconSize, iconSize};
+    const float side = std::max(box.width, box.height) + 4;
+    one.view.setSize(side, side);
+    one.cameraX = static_cast<int>(box.left + box.width / 2);
+    one.cameraY = static_cast<int>(box.top + box.height / 2);
+    icon->clear(band);
+    if (drawn)
+        one.draw(*icon);
+    icon->setView(icon->getDefaultView());
+    if (!drawn) {
+        sf::RectangleShape zone({iconSize - 6, iconSize - 6});
+        zone.setPosition(3, 3);
+        zone.setFillColor(kind.zone == sf::Color::Transparent ? sf::Color(255, 255, 255, 40)
+                                                              : kind.zone);
+        zone.setOutlineColor(sf::Color::White);
+        zone.setOutlineThickness(1);
+        icon->draw(zone);
+        sf::Text letter = stripText(StringToWString(kind.key.substr(0, 2)), 13);
+        letter.setPosition((iconSize - textWidth(letter)) / 2, 5);
+        icon->draw(letter);
+    }
+    icon->display();
+    return icon;
+}
+
+// Writes the whole file beside itself, then puts it in place: a failed save leaves the old file.
+std::string writeFile(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << text) || !out.flush())
+            return path + ": the level cannot be written.";
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return path + ": the level cannot be written.";
+    }
+    return "";
+}
+
+// The loader's description of field `n` of a record.
+recordField fieldOf(const std::vector<std::string>& words, int n) {
+    const std::vector<recordField>& named = recordFields(words[0]);
+    return n < static_cast<int>(named.size()) ? named[static_cast<std::size_t>(n)]
+                                              : extraField(words[0]);
+}
+
+// A field that places or sizes something moves by the grid; an angle by this; other whole
+// numbers by one, the others by a tenth.
+constexpr int angleStep = 15;
+constexpr double fineStep = 0.1;
+bool measuresPixels(const std::string& name) {
+    return name != "angle" && name != "mode" && name != "type" && name != "states" &&
+           name != "threshold" && name != "detector" && name != "launcher" && name != "period" &&
+           name != "phase" && name != "speed";
+}
+
+std::string formatted(double value, bool whole) {
+    if (whole)
+        return intToString(static_cast<int>(std::lround(value)));
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+} // namespace
+
+std::string newLevelText() {
+    return "v 0 0 640 480\n"
+           "b 0 0 640 32\n"
+           "b 0 448 640 32\n"
+           "b 0 32 32 416\n"
+           "b 608 32 32 416\n"
+           "h 64 418\n"
+           "e 544 384 64 64\n";
+}
+
+editor::editor(std::string file) : path(std::move(file)) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        std::string text;
+        problem = readLevelFile(path, text);
+        document = levelDocument::parse(text);
+        if (problem.empty())
+            savedText = text;
+    } else {
+        document = levelDocument::parse(newLevelText());
+    }
+}
+
+void editor::rebuild() {
+    const std::string text = document.text();
+    if (hasBuilt && text == builtText)
+        return;
+    hasBuilt = true;
+    builtText = text;
+    current = std::make_unique<level>();
+    document.build(*current);
+    current->fixedCamera = true;
+    lineBoxes.assign(document.lines.size(), sf::FloatRect());
+    for (std::size_t i = 0; i < document.lines.size(); ++i)
+        if (document.lines[i].record)
+            lineBoxes[i] = recordBox(document.lines[i].words);
+    if (selected >= static_cast<int>(document.lines.size()) ||
+        (selected >= 0 && !document.lines[selected].record))
+        selected = -1;
+    if (selected < 0 || activeField >= panelRows())
+        activeField = -1;
+}
+
+const level& editor::built() {
+    rebuild();
+    return *current;
+}
+
+const std::vector<sf::FloatRect>& editor::boxes() {
+    rebuild();
+    return lineBoxes;
+}
+
+sf::Vector2i editor::toLevel(sf::Vector2i picture) const {
+    return {origin.x + (picture.x - areaLeft) * scale, origin.y + picture.y * scale};
+}
+
+int editor::lineAt(sf::Vector2i at) {
+    int best = -1;
+    float bestArea = 0;
+    const std::vector<sf::FloatRect>& all = boxes();
+    // The view bounds hold the whole level: they are taken by their edge only.
+    const float edge = static_cast<float>(handleSize * scale);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!contains(all[i], at))
+            continue;
+        const sf::FloatRect& b = all[i];
+        if (document.lines[i].words[0] == "v" && at.x > b.left + edge &&
+            at.x < b.left + b.width - edge && at.y > b.top + edge && at.y < b.top + b.height - edge)
+            continue;
+        const float area = all[i].width * all[i].height;
+        if (best < 0 || area <= bestArea) {
+            best = static_cast<int>(i);
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+bool editor::freeHand() const {
+    return input::isKeyDown(sf::Keyboard::LShift) || input::isKeyDown(sf::Keyboard::RShift);
+}
+
+int editor::snap(int value) const {
+    if (freeHand())
+        return value;
+    const int below = value >= 0 ? value / grid * grid : -((-value + grid - 1) / grid * grid);
+    return value - below >= grid / 2 ? below + grid : below;
+}
+
+void editor::place(sf::Vector2i at) {
+    const editorKind& kind = editorKinds()[static_cast<std::size_t>(placing)];
+    selected = document.add(levelDocument::moved(kind.fresh, snap(at.x), snap(at.y)));
+    placing = -1;
+}
+
+void editor::duplicate() {
+    if (selected < 0)
+        return;
+    selected = document.add(levelDocument::moved(document.lines[selected].words, grid, grid));
+}
+
+bool editor::onResizeCorner(sf::Vector2i picture) {
+    if (selected < 0)
+        return false;
+    const editorKind* kind = findKind(document.lines[selected].words[0]);
+    if (!kind || (!kind->sized && !kind->corner))
+        return false;
+    const sf::FloatRect box = boxes()[selected];
+    const float cornerX = areaLeft + (box.left + box.width - origin.x) / scale;
+    const float cornerY = (box.top + box.height - origin.y) / scale;
+    return std::fabs(picture.x - cornerX) <= handleSize &&
+           std::fabs(picture.y - cornerY) <= handleSize;
+}
+
+void editor::press(const sf::Event::MouseButtonEvent& button) {
+    const sf::Vector2i picture(button.x, button.y);
+    pointer = picture;
+    if (button.button == sf::Mouse::Middle) {
+        dragging = drag::pan;
+        dragStart = picture;
+        originAtDragStart = origin;
+        return;
+    }
+    if (button.button == sf::Mouse::Right) {
+        placing = -1;
+        selected = -1;
+        return;
+    }
+    if (button.button != sf::Mouse::Left)
+        return;
+    if (picture.x < paletteWidth) {
+        const int column = picture.x / cellWidth, row = picture.y / cellHeight;
+        const int kind = row * paletteColumns + column;
+        if (column < paletteColumns && kind < static_cast<int>(editorKinds().size()))
+            placing = placing == kind ? -1 : kind;
+        return;
+    }
+    if (picture.y >= areaHeight || pressPanel(picture))
+        return;
+    commitTyped();
+    const sf::Vector2i at = toLevel(picture);
+    if (placing >= 0) {
+        place(at);
+        return;
+    }
+    dragging = onResizeCorner(picture) ? drag::resize : drag::move;
+    if (dragging == drag::move)
+        selected = lineAt(at);
+    if (selected < 0) {
+        dragging = drag::none;
+        return;
+    }
+    dragStart = at;
+    wordsAtDragStart = document.lines[selected].words;
+    dragEdited = false;
+}
+
+void editor::dragTo(sf::Vector2i at) {
+    if (selected < 0)
+        return;
+    std::vector<std::string> words = wordsAtDragStart;
+    // A click selects; only a pointer that moved moves or sizes anything.
+    const std::vector<std::pair<int, int>>& points = levelDocument::pointFields(words[0]);
+    const bool moved = at != dragStart;
+    if (moved && dragging == drag::move && !points.empty()) {
+        const int x = number(words[points[0].first + 1]), y = number(words[points[0].second + 1]);
+        words = levelDocument::moved(words, snap(x + at.x - dragStart.x) - x,
+                                     snap(y + at.y - dragStart.y) - y);
+    } else if (moved && dragging == drag::resize && words.size() > 4) {
+        const editorKind* kind = findKind(words[0]);
+        const int x = number(words[1]), y = number(words[2]);
+        const int farX =
+            snap((kind && kind->corner ? 0 : x) + number(words[3]) + at.x - dragStart.x);
+        const int farY =
+            snap((kind && kind->corner ? 0 : y) + number(words[4]) + at.y - dragStart.y);
+        // Never thinner than one cell of the grid.
+        const int least = freeHand() ? 1 : grid;
+        if (kind && kind->corner) {
+            words[3] = intToString(std::max(farX, x + least));
+            words[4] = intToString(std::max(farY, y + least));
+        } else {
+            words[3] = intToString(std::max(farX - x, least));
+            words[4] = intToString(std::max(farY - y, least));
+        }
+    }
+    if (dragEdited) {
+        document.undo();
+        document.forgetUndone();
+        dragEdited = false;
+    }
+    if (words != wordsAtDragStart) {
+        document.replace(selected, words);
+        dragEdited = true;
+    }
+}
+
+void editor::moveMouse(sf::Vector2i picture) {
+    pointer = picture;
+    hovered = -1;
+    if (picture.x < paletteWidth && picture.x / cellWidth < paletteColumns) {
+        const int kind = picture.y / cellHeight * paletteColumns + picture.x / cellWidth;
+        if (kind < static_cast<int>(editorKinds().size()))
+            hovered = kind;
+    }
+    if (dragging == drag::pan) {
+        origin = originAtDragStart - (picture - dragStart) * scale;
+    } else if (dragging != drag::none) {
+        dragTo(toLevel(picture));
+    }
+}
+
+void editor::key(const sf::Event::KeyEvent& k) {
+    if (activeField >= 0) {
+        // Typing a number: the other keys wait.
+        if (k.code == sf::Keyboard::Enter || k.code == sf::Keyboard::Tab) {
+            const int next = activeField + 1;
+            commitTyped();
+            if (k.code == sf::Keyboard::Tab && next < panelRows())
+                activeField = next;
+        } else if (k.code == sf::Keyboard::Escape) {
+            activeField = -1;
+            typed.clear();
+        } else if (k.code == sf::Keyboard::BackSpace && !typed.empty()) {
+            typed.pop_back();
+        }
+        rebuild();
+        return;
+    }
+    switch (k.code) {
+    case sf::Keyboard::Z:
+        if (k.control) {
+            if (k.shift)
+                document.redo();
+            else
+                document.undo();
+        } else {
+            // Zoom out by halves to a quarter, then back, round the area's middle.
+            const sf::Vector2i middle = toLevel({areaLeft + areaWidth / 2, areaHeight / 2});
+            scale = scale >= largestScale ? 1 : scale * 2;
+            origin = middle - sf::Vector2i(areaWidth / 2, areaHeight / 2) * scale;
+        }
+        break;
+    case sf::Keyboard::Y:
+        if (k.control)
+            document.redo();
+        break;
+    case sf::Keyboard::S:
+        if (k.control)
+            save();
+        break;
+    case sf::Keyboard::D:
+        if (k.control)
+            duplicate();
+        break;
+    case sf::Keyboard::G:
+        grid = grid == 32 ? 16 : 32;
+        break;
+    case sf::Keyboard::Delete:
+    case sf::Keyboard::BackSpace:
+        if (selected >= 0) {
+            document.remove(selected);
+            selected = -1;
+        }
+        break;
+    case sf::Keyboard::Add:
+    case sf::Keyboard::Equal:
+    case sf::Keyboard::Subtract:
+    case sf::Keyboard::Hyphen:
+        nudge(panelRowAt(pointer),
+              k.code == sf::Keyboard::Add || k.code == sf::Keyboard::Equal ? 1 : -1);
+        break;
+    case sf::Keyboard::F5:
+        pending = request::testPlay;
+        break;
+    case sf::Keyboard::Escape:
+        if (placing >= 0)
+            placing = -1;
+        else
+            pending = request::leave;
+        break;
+    default:
+        break;
+    }
+    rebuild();
+}
+
+void editor::handle(const sf::Event& event) {
+    switch (event.type) {
+    case sf::Event::MouseButtonPressed:
+        press(event.mouseButton);
+        break;
+    case sf::Event::MouseButtonReleased:
+        dragging = drag::none;
+        dragEdited = false;
+        break;
+    case sf::Event::MouseMoved:
+        moveMouse({event.mouseMove.x, event.mouseMove.y});
+        break;
+    case sf::Event::MouseWheelScrolled:
+        if (panelRowAt(pointer) >= 0) {
+            commitTyped();
+            nudge(panelRowAt(pointer), event.mouseWheelScroll.delta > 0 ? 1 : -1);
+        } else if (event.mouseWheelScroll.delta != 0) {
+            const sf::Vector2i under = toLevel(pointer);
+            scale = event.mouseWheelScroll.delta < 0 ? std::min(scale * 2, largestScale)
+                                                     : std::max(scale / 2, 1);
+            origin = under - sf::Vector2i(pointer.x - areaLeft, pointer.y) * scale;
+        }
+        break;
+    case sf::Event::KeyPressed:
+        key(event.key);
+        break;
+    case sf::Event::TextEntered: {
+        const sf::Uint32 c = event.text.unicode;
+        if (activeField >= 0 && ((c >= '0' && c <= '9') || c == '-' || c == '.'))
+            typed += static_cast<char>(c);
+        break;
+    }
+    case sf::Event::Closed:
+        pending = request::leave;
+        break;
+    default:
+        break;
+    }
+}
+
+void editor::update() {
+    const int step = scrollStep * scale;
+    if (input::isKeyDown(sf::Keyboard::Left))
+        origin.x -= step;
+    if (input::isKeyDown(sf::Keyboard::Right))
+        origin.x += step;
+    if (input::isKeyDown(sf::Keyboard::Up))
+        origin.y -= step;
+    if (input::isKeyDown(sf::Keyboard::Down))
+        origin.y += step;
+}
+
+bool editor::save() {
+    const std::string text = document.text();
+    problem = writeFile(path, text);
+    if (!problem.empty())
+        return false;
+    savedText = text;
+    return true;
+}
+
+void editor::drawLinks(sf::RenderTarget& target) {
+    // The lines of each kind, in file order: records point at each other by that order.
+    std::map<std::string, std::vector<int>> byKind;
+    for (std::size_t i = 0; i < document.lines.size(); ++i)
+        if (document.lines[i].record)
+            byKind[document.lines[i].words[0]].push_back(static_cast<int>(i));
+    const auto middle = [&](int line) {
+        const sf::FloatRect& b = lineBoxes[static_cast<std::size_t>(line)];
+        return sf::Vector2f(b.left + b.width / 2, b.top + b.height / 2);
+    };
+    const float width = 2.0f * static_cast<float>(scale);
+    const auto link = [&](int from, const std::string& kind, const std::string& word) {
+        int n = -1;
+        if (!from_string(n, word, std::dec))
+            return;
+        const std::vector<int>& targets = byKind[kind];
+        if (n < 0 || n >= static_cast<int>(targets.size()))
+            return;
+        const sf::Vector2f a = middle(targets[static_cast<std::size_t>(n)]), b = middle(from);
+        const sf::Vector2f d = b - a;
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        sf::RectangleShape bar({length, width});
+        bar.setOrigin(0, width / 2);
+        bar.setPosition(a);
+        bar.setRotation(std::atan2(d.y, d.x) * 180 / 3.14159265f);
+        bar.setFillColor(linkColour);
+        target.draw(bar);
+        sf::CircleShape end(2 * width);
+        end.setOrigin(2 * width, 2 * width);
+        end.setFillColor(linkColour);
+        end.setPosition(b);
+        target.draw(end);
+    };
+    // A spike reads its detectors from its sixth field on; a trigger fires one launcher.
+    constexpr std::size_t spikeDetectorsFrom = 6, triggerLauncher = 6;
+    for (int line : byKind["pic"])
+        for (std::size_t w = spikeDetectorsFrom; w < document.lines[line].words.size(); ++w)
+            link(line, "detector", document.lines[line].words[w]);
+    for (int line : byKind["arrowLauncherDetector"])
+        if (document.lines[line].words.size() > triggerLauncher)
+            link(line, "arrowLauncher", document.lines[line].words[triggerLauncher]);
+}
+
+void editor::drawOverlays(sf::RenderTarget& target) {
+    const float thin = static_cast<float>(scale);
+    const auto frame = [&](const sf::FloatRect& r, sf::Color fill, sf::Color edge, float width) {
+        sf::RectangleShape shape({r.width, r.height});
+        shape.setPosition(r.left, r.top);
+        shape.setFillColor(fill);
+        shape.setOutlineColor(edge);
+        shape.setOutlineThickness(width);
+        target.draw(shape);
+    };
+    const level& l = built();
+    // The areas the game never draws, tinted, so the author sees where they are.
+    for (std::size_t i = 0; i < document.lines.size(); ++i) {
+        if (!document.lines[i].record)
+            continue;
+        const editorKind* kind = findKind(document.lines[i].words[0]);
+        if (kind && kind->zone != sf::Color::Transparent)
+            frame(lineBoxes[i], kind->zone, sf::Color(kind->zone.r, kind->zone.g, kind->zone.b),
+                  thin);
+    }
+    frame(sf::FloatRect(static_cast<float>(l.viewLeft), static_cast<float>(l.viewTop),
+                        static_cast<float>(l.viewRight - l.viewLeft),
+                        static_cast<float>(l.viewBottom - l.viewTop)),
+          sf::Color::Transparent, viewBounds, 2 * thin);
+    drawLinks(target);
+    if (selected >= 0) {
+        const sf::FloatRect box = lineBoxes[selected];
+        frame(box, sf::Color(255, 230, 90, 40), selection, 2 * thin);
+        const editorKind* kind = findKind(document.lines[selected].words[0]);
+        if (kind && (kind->sized || kind->corner)) {
+            const float side = 2 * handleSize * thin;
+            frame({box.left + box.width - side / 2, box.top + box.height - side / 2, side, side},
+                  selection, ink, thin);
+        }
+    }
+}
+
+int editor::panelRows() const {
+    if (selected < 0)
+        return 0;
+    return static_cast<int>(document.lines[selected].words.size()) - 1;
+}
+
+int editor::panelRowAt(sf::Vector2i picture) const {
+    if (picture.x < panelLeft || picture.y < panelTop + panelRowHeight)
+        return -1;
+    const int row = (picture.y - panelTop - panelRowHeight) / panelRowHeight;
+    return row < panelRows() ? row : -1;
+}
+
+void editor::setSelectedField(int field, double value) {
+    if (selected < 0 || field < 0 || field >= panelRows())
+        return;
+    const recordField f = fieldOf(document.lines[selected].words, field);
+    value = std::clamp(value, f.low, f.high);
+    const std::string text = formatted(value, f.whole);
+    if (text != document.lines[selected].words[static_cast<std::size_t>(field) + 1])
+        document.setField(selected, field, text);
+}
+
+void editor::nudge(int field, int direction) {
+    if (selected < 0 || field < 0 || field >= panelRows())
+        return;
+    const std::vector<std::string>& words = document.lines[selected].words;
+    const recordField f = fieldOf(words, field);
+    double value = 0;
+    from_string(value, words[static_cast<std::size_t>(field) + 1], std::dec);
+    const double step = !f.whole                 ? fineStep
+                        : f.name == "angle"      ? angleStep
+                        : measuresPixels(f.name) ? grid
+                                                 : 1;
+    setSelectedField(field, value + direction * step);
+}
+
+void editor::commitTyped() {
+    double value = 0;
+    if (activeField >= 0 && !typed.empty() && from_string(value, typed, std::dec))
+        setSelectedField(activeField, value);
+    activeField = -1;
+    typed.clear();
+}
+
+bool editor::pressPanel(sf::Vector2i picture) {
+    if (selected < 0 || picture.x < panelLeft ||
+        picture.y > panelTop + panelRowHeight * (panelRows() + 1))
+        return false;
+    const int row = panelRowAt(picture);
+    commitTyped();
+    if (row >= 0) {
+        activeField = row;
+        typed.clear();
+    }
+    return true;
+}
+
+void editor::drawPanel(sf::RenderTarget& target) {
+    if (selected < 0)
+        return;
+    const std::vector<std::string>& words = document.lines[selected].words;
+    const float height = static_cast<float>(panelRowHeight * (panelRows() + 2));
+    target.draw(bandShape({panelLeft, panelTop, panelWidth + outline, height}, band));
+    drawLabel(target, stripText(tr(kindNameKey(words[0])), panelTextSize), panelLeft + 6,
+              panelTop + 1);
+    for (int row = 0; row < panelRows(); ++row) {
+        const float y = static_cast<float>(panelTop + panelRowHeight * (row + 1));
+        const recordField f = fieldOf(words, row);
+        if (row == activeField || row == panelRowAt(pointer)) {
+            sf::RectangleShape lit({panelWidth - 4, panelRowHeight});
+            lit.setPosition(panelLeft + 2, y);
+            lit.setFillColor(row == activeField ? bandLit : sf::Color(70, 130, 180));
+            target.draw(lit);
+        }
+        drawLabel(target, stripText(tr(L"editorField_" + StringToWString(f.name)), panelTextSize),
+                  panelLeft + 6, y + 1);
+        const std::string shown =
+            row == activeField ? typed + "_" : words[static_cast<std::size_t>(row) + 1];
+        sf::Text value = stripText(StringToWString(shown), panelTextSize);
+        drawLabel(target, value, 640 - 8 - textWidth(value), y + 1);
+    }
+    drawLabel(target, stripText(tr(L"editorPanelHint"), stripTextSize - 1), panelLeft + 6,
+              panelTop + height - panelRowHeight + 2);
+}
+
+void editor::drawPalette(sf::RenderTarget& target) {
+    if (icons.empty())
+        for (const editorKind& kind : editorKinds())
+            icons.push_back(makeIcon(kind));
+    target.draw(bandShape({0, -outline, paletteWidth - outline, 480 + 2 * outline}, band));
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const float x = static_cast<float>(static_cast<int>(i) % paletteColumns * cellWidth + 3);
+        const float y = static_cast<float>(static_cast<int>(i) / paletteColumns * cellHeight + 2);
+        const bool chosen = static_cast<int>(i) == placing;
+        const bool under = static_cast<int>(i) == hovered;
+        sf::RectangleShape cell({iconSize, iconSize});
+        cell.setPosition(x + 1, y + 1);
+        cell.setOutlineThickness(chosen ? 3 : 1);
+        cell.setOutlineColor(chosen ? selection : under ? sf::Color::White : ink);
+        cell.setTexture(&icons[i]->getTexture());
+        target.draw(cell);
+    }
+}
+
+void editor::drawStrip(sf::RenderTarget& target) {
+    target.draw(bandShape(
+        {paletteWidth, areaHeight, 640 - paletteWidth + outline, stripHeight + outline}, band));
+    for (int line = 0; line < stripLines; ++line)
+        drawLabel(target, stripText(tr(L"editorKeys" + std::to_wstring(line + 1)), stripTextSize),
+                  paletteWidth + 6, areaHeight + 2 + stripLineHeight * static_cast<float>(line));
+
+    // The file, its state and the tools, in a band over the level's top.
+    std::wstring status = StringToWString(std::filesystem::path(path).filename().string());
+    if (unsaved())
+        status += L" *";
+    status += L"   " + tr(L"editorGrid") + L" " +
+              (freeHand() ? tr(L"editorFree") : std::to_wstring(grid));
+    if (scale > 1)
+        status += L"   1/" + std::to_wstring(scale);
+    const int named = hovered >= 0 ? hovered : placing;
+    if (named >= 0)
+        status += L"   " + tr(kindNameKey(editorKinds()[static_cast<std::size_t>(named)].key));
+    else if (selected >= 0)
+        status += L"   " + tr(kindNameKey(document.lines[selected].words[0]));
+    if (!problem.empty())
+        status = StringToWString(problem);
+    sf::Text text = stripText(status, statusTextSize);
+    target.draw(bandShape({paletteWidth, -outline, textWidth(text) + 12, 20 + outline},
+                          problem.empty() ? band : sf::Color(150, 40, 40)));
+    drawLabel(target, text, paletteWidth + 6, 1);
+}
+
+void editor::draw(sf::RenderTarget& target) {
+    rebuild();
+    if (!area) {
+        area = std::make_unique<sf::RenderTexture>();
+        area->create(areaWidth, areaHeight);
+    }
+    const sf::Vector2f seen(static_cast<float>(areaWidth * scale),
+                            static_cast<float>(areaHeight * scale));
+    current->view.setSize(seen);
+    current->cameraX = origin.x + static_cast<int>(seen.x / 2);
+    current->cameraY = origin.y + static_cast<int>(seen.y / 2);
+    area->clear(sf::Color::Black);
+    current->draw(*area);
+    drawOverlays(*area);
+    area->display();
+
+    target.clear(sf::Color::Black);
+    display::setView(target, sf::View(sf::FloatRect(0, 0, 640, 480)));
+    sf::Sprite shown(area->getTexture());
+    shown.setPosition(areaLeft, 0);
+    target.draw(shown);
+    drawPalette(target);
+    drawStrip(target);
+    drawPanel(target);
+}
+
+editorEnd editLevel(sf::RenderWindow& window, const std::string& path) {
+    editor session(path);
+    sf::Clock clock;
+    for (;;) {
+        sf::Event event;
+        bool closed = false;
+        while (input::pollEvent(event)) {
+            closed = closed || event.type == sf::Event::Closed;
+            session.handle(event);
+        }
+        session.update();
+        session.draw(window);
+        if (session.pending == editor::request::testPlay) {
+            session.pending = editor::request::none;
+            if (!testPlay(window, session.document.text(), session.path))
+                return editorEnd::closed;
+            continue;
+        }
+        if (session.pending == editor::request::leave) {
+            session.pending = editor::request::none;
+            if (!session.unsaved())
+                return closed ? editorEnd::closed : editorEnd::left;
+            const std::optional<bool> leave = question(
+                window, tr(L"editorLeave1") + L"\n" + tr(L"editorLeave2"), tr(L"yes"), tr(L"no"));
+            if (!leave)
+                return editorEnd::closed;
+            if (*leave)
+                return closed ? editorEnd::closed : editorEnd::left;
+            continue;
+        }
+        display::show(window);
+        pacing::waitRestOfFrame(clock);
+        if (input::exhausted())
+            return editorEnd::scriptEnded;
+    }
+}

@@ -1,0 +1,284 @@
+#include "editor/editor.h"
+#include "editor/editorKinds.h"
+#include "level/loader.h"
+#include "level/parsing.h"
+#include "save/safeFile.h"
+#include "shell/ressources.h"
+#include "state_hash.h"
+#include "test_support.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace editorLayout;
+
+sf::Event mouse(sf::Event::EventType type, int x, int y,
+                sf::Mouse::Button button = sf::Mouse::Left) {
+    sf::Event e;
+    e.type = type;
+    if (type == sf::Event::MouseMoved) {
+        e.mouseMove = {x, y};
+    } else {
+        e.mouseButton.button = button;
+        e.mouseButton.x = x;
+        e.mouseButton.y = y;
+    }
+    return e;
+}
+
+sf::Event wheel(float delta) {
+    sf::Event e;
+    e.type = sf::Event::MouseWheelScrolled;
+    e.mouseWheelScroll = {sf::Mouse::VerticalWheel, delta, 0, 0};
+    return e;
+}
+
+sf::Event ctrl(sf::Keyboard::Key key) {
+    sf::Event e = input::keyPressed(key);
+    e.key.control = true;
+    return e;
+}
+
+// A click, or a drag from one picture point to another, as the window delivers it.
+std::vector<sf::Event> drag(sf::Vector2i from, sf::Vector2i to) {
+    return {mouse(sf::Event::MouseMoved, from.x, from.y),
+            mouse(sf::Event::MouseButtonPressed, from.x, from.y),
+            mouse(sf::Event::MouseMoved, to.x, to.y),
+            mouse(sf::Event::MouseButtonReleased, to.x, to.y)};
+}
+std::vector<sf::Event> click(sf::Vector2i at) {
+    return drag(at, at);
+}
+
+// The picture point of a level point, with the level at its first screen and full size.
+sf::Vector2i onLevel(int x, int y) {
+    return {areaLeft + x, y};
+}
+
+// The palette cell of a kind.
+sf::Vector2i paletteCell(const std::string& key) {
+    const auto& kinds = editorKinds();
+    const auto found =
+        std::find_if(kinds.begin(), kinds.end(), [&](const editorKind& k) { return k.key == key; });
+    const int i = static_cast<int>(found - kinds.begin());
+    return {i % paletteColumns * cellWidth + cellWidth / 2,
+            i / paletteColumns * cellHeight + cellHeight / 2};
+}
+
+// A field's row in the panel.
+sf::Vector2i panelRow(int field) {
+    return {panelLeft + 20, panelTop + panelRowHeight * (field + 1) + panelRowHeight / 2};
+}
+
+const std::string roomText = "# a room to edit\n"
+                             "v 0 0 640 480\n"
+                             "h  64 384\n"
+                             "detector 0 352 64 48\n"
+                             "detector 200 352 64 48\n"
+                             "pic 300 200 90 1 1 0\n"
+                             "e 544 384 64 64\n";
+
+} // namespace
+
+// The palette offers every record the loader builds, and each new one loads as it is.
+TEST(Editor, PaletteHoldsEveryKindTheLoaderKnows) {
+    std::vector<std::string> keys;
+    for (const editorKind& kind : editorKinds()) {
+        keys.push_back(kind.key);
+        level l;
+        EXPECT_EQ(loadRecord(l, kind.fresh), "") << kind.key;
+    }
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, recordKeys());
+}
+
+// Place a wall, move the hero, point a spike at the other detector from the panel, undo once,
+// redo, save, leave: all with the mouse and keys, through the game's input.
+TEST(Editor, ScriptedSessionSavesTheExpectedFile) {
+    scratchDir dir;
+    dir.write("room", roomText);
+    scriptedInput script;
+    std::vector<sf::Event> events = click(paletteCell("b"));
+    for (const auto& part : {click(onLevel(100, 100)), drag(onLevel(70, 390), onLevel(134, 390)),
+                             click(onLevel(300, 200)), click(panelRow(5))})
+        events.insert(events.end(), part.begin(), part.end());
+    for (const sf::Event& e :
+         {input::textEntered('1'), input::keyPressed(sf::Keyboard::Enter), ctrl(sf::Keyboard::Z),
+          ctrl(sf::Keyboard::Y), ctrl(sf::Keyboard::S), input::keyPressed(sf::Keyboard::Escape)})
+        events.push_back(e);
+    // One event a frame, as a player would give them.
+    for (const sf::Event& e : events)
+        script.hold({}, 1, {e});
+    EXPECT_EQ(editLevel(registry().screen, "room"), editorEnd::left);
+    EXPECT_EQ(dir.read("room"), "# a room to edit\n"
+                                "v 0 0 640 480\n"
+                                "h 128 384\n"
+                                "detector 0 352 64 48\n"
+                                "detector 200 352 64 48\n"
+                                "pic 300 200 90 1 1 1\n"
+                                "e 544 384 64 64\n"
+                                "b 96 96 64 32\n");
+}
+
+// Leaving with unsaved changes asks first; "no" keeps the editor open, "yes" leaves without
+// writing anything.
+TEST(Editor, LeavingWithUnsavedChangesAsksFirst) {
+    scratchDir dir;
+    dir.write("room", roomText);
+    scriptedInput script;
+    for (const sf::Event& e : click(onLevel(70, 390)))
+        script.hold({}, 1, {e});
+    script.hold({}, 1, {input::keyPressed(sf::Keyboard::Delete)});
+    script.hold({}, 1, {input::keyPressed(sf::Keyboard::Escape)});
+    // The question's answers sit in its box's lower corners: "no" on the right...
+    script.hold({}, 2, {mouse(sf::Event::MouseMoved, 500, 378)});
+    script.hold({}, 1, {mouse(sf::Event::MouseButtonPressed, 500, 378)});
+    script.hold({}, 1, {input::keyPressed(sf::Keyboard::Escape)});
+    // ... "yes" on the left.
+    script.hold({}, 2, {mouse(sf::Event::MouseMoved, 140, 378)});
+    script.hold({}, 1, {mouse(sf::Event::MouseButtonPressed, 140, 378)});
+    script.idle(30);
+    EXPECT_EQ(editLevel(registry().screen, "room"), editorEnd::left);
+    EXPECT_EQ(script.source.remaining(), 30u) << "left at the second question";
+    EXPECT_EQ(dir.read("room"), roomText);
+}
+
+// Every kind of edit changes the level, and one undo gives back exactly the level before it
+// (its rules' state and its text); redo gives the edit back.
+TEST(Editor, UndoOfEveryEditRestoresTheLevelExactly) {
+    scratchDir dir;
+    dir.write("room", roomText);
+    editor e("room");
+    const auto send = [&](const std::vector<sf::Event>& events) {
+        for (const sf::Event& event : events)
+            e.handle(event);
+    };
+    struct edit {
+        const char* what;
+        std::vector<sf::Event> events;
+    };
+    const std::vector<edit> edits = {
+        {"place",
+         [] {
+             auto v = click(paletteCell("g"));
+             auto w = click(onLevel(160, 160));
+             v.insert(v.end(), w.begin(), w.end());
+             return v;
+         }()},
+        {"move", drag(onLevel(70, 390), onLevel(200, 300))},
+        {"resize",
+         [] {
+             auto v = click(onLevel(10, 360));
+             auto w = drag(onLevel(64, 400), onLevel(128, 400));
+             v.insert(v.end(), w.begin(), w.end());
+             return v;
+         }()},
+        {"duplicate", {ctrl(sf::Keyboard::D)}},
+        {"delete",
+         [] {
+             auto v = click(onLevel(170, 170));
+             v.push_back(input::keyPressed(sf::Keyboard::Delete));
+             return v;
+         }()},
+        {"type a field",
+         [] {
+             auto v = click(onLevel(300, 200));
+             auto w = click(panelRow(2));
+             v.insert(v.end(), w.begin(), w.end());
+             v.push_back(input::textEntered('4'));
+             v.push_back(input::textEntered('5'));
+             v.push_back(input::keyPressed(sf::Keyboard::Enter));
+             return v;
+         }()},
+        {"wheel a field", {mouse(sf::Event::MouseMoved, panelRow(3).x, panelRow(3).y), wheel(1)}},
+    };
+    for (const edit& ed : edits) {
+        // A duplicate copies what the resize selected; the wheel turns a field of the spike
+        // the typing selected.
+        const std::string before = e.document.text();
+        const std::uint64_t hash = stateHash(e.built());
+        send(ed.events);
+        const std::string after = e.document.text();
+        EXPECT_NE(after, before) << ed.what;
+        send({ctrl(sf::Keyboard::Z)});
+        EXPECT_EQ(e.document.text(), before) << ed.what;
+        EXPECT_EQ(stateHash(e.built()), hash) << ed.what;
+        send({ctrl(sf::Keyboard::Y)});
+        EXPECT_EQ(e.document.text(), after) << ed.what;
+    }
+    // And all of them, undone in turn, give back the file as it was read.
+    while (e.document.canUndo())
+        send({ctrl(sf::Keyboard::Z)});
+    EXPECT_EQ(e.document.text(), roomText);
+}
+
+// The panel keeps every number within the loader's range for its field.
+TEST(Editor, PanelKeepsFieldsInTheLoadersRange) {
+    scratchDir dir;
+    dir.write("room", roomText);
+    editor e("room");
+    for (const sf::Event& event : click(onLevel(300, 200)))
+        e.handle(event);
+    ASSERT_EQ(e.selected, 5);
+    const std::vector<recordField>& fields = recordFields("pic");
+    for (int field = 0; field < static_cast<int>(fields.size()); ++field) {
+        e.setSelectedField(field, fields[field].high + 1000);
+        e.setSelectedField(field, fields[field].high + 1);
+        double value = 0;
+        from_string(value, e.document.lines[5].words[field + 1], std::dec);
+        EXPECT_EQ(value, fields[field].high) << fields[field].name;
+        level l;
+        EXPECT_EQ(loadRecord(l, e.document.lines[5].words), "") << fields[field].name;
+    }
+}
+
+// Showing a level in the editor runs none of its rules: a turret aimed at glass leaves the glass
+// whole however long the editor draws, where a few seconds of play melt it.
+TEST(Editor, DrawingRunsNoRule) {
+    scratchDir dir;
+    const std::string text = "v 0 0 640 480\n"
+                             "l 96 208 0 80 208 0 0\n"
+                             "g 320 192\n"
+                             "h 64 418\n"
+                             "b 0 448 640 32\n";
+    dir.write("laser", text);
+    editor e("laser");
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(640, 480));
+    // The first drawing places the editor's own camera; after it nothing may change.
+    e.draw(target);
+    const std::uint64_t before = fullHash(e.built());
+    for (int frame = 0; frame < 300; ++frame)
+        e.draw(target);
+    ASSERT_EQ(e.built().glasses.size(), 1u);
+    EXPECT_EQ(e.built().glasses[0].extentY, 31);
+    EXPECT_EQ(e.built().frameCount, 0);
+    EXPECT_EQ(fullHash(e.built()), before);
+
+    level played;
+    played.loadFromText(text, "laser");
+    for (int frame = 0; frame < 300; ++frame)
+        played.step();
+    EXPECT_TRUE(played.glasses.empty() || played.glasses[0].extentY < 31)
+        << "the beam does reach the glass";
+}
+
+// A file that is not there yet opens as a walled room of the window's size with a hero and an
+// exit, which the checker finds sound.
+TEST(Editor, NewLevelIsAWalledRoom) {
+    scratchDir dir;
+    editor e("fresh");
+    EXPECT_TRUE(e.unsaved());
+    const level& l = e.built();
+    EXPECT_EQ(l.heroes.size(), 1u);
+    EXPECT_GT(l.finish.rect.x2, 0);
+    EXPECT_EQ(l.viewRight - l.viewLeft, 640);
+    EXPECT_EQ(l.viewBottom - l.viewTop, 480);
+    EXPECT_TRUE(e.save());
+    EXPECT_EQ(dir.read("fresh"), newLevelText());
+    EXPECT_FALSE(e.unsaved());
+}
