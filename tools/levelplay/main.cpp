@@ -2,10 +2,10 @@
 // Plays one level file in the game's window with the game's own loop: R restarts, Escape ends.
 // --record writes the held keys of the attempt that reaches the exit to RUN; --replay plays
 // RUN's keys instead of the keyboard (Escape still ends); --headless replays without any window
-// or display, at once, and --trace then prints where the heroes stand after every frame (the
-// steered one marked *), the pushable blocks, the glass and the creepers (! while the fuse
-// burns), for an author mending a run; --fast does not wait between frames; --language shows the
-// texts of language N (0 French, 1 English, 2 German; none by default).
+// or display, at once, and --trace then prints where the heroes stand and their health after every
+// frame (the steered one marked *), the pushable blocks, the glass and the creepers (! while the
+// fuse burns), for an author mending a run; --fast does not wait between frames; --language shows
+// the texts of language N (0 French, 1 English, 2 German; none by default).
 
 #include "common/levelPlay.h"
 #include "common/run.h"
@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
         const playOutcome outcome = playLevel(file, false, [&](const level& l) {
             std::cout << ++frame << ":";
             for (std::size_t i = 0; i < l.heroes.size(); ++i)
-                std::cout << " (" << l.heroes[i].x << ", " << l.heroes[i].y << ")"
+                std::cout << " (" << l.heroes[i].x << ", " << l.heroes[i].y << "; "
+                          << l.heroes[i].health << ")"
                           << (static_cast<int>(i) == l.currentHero ? "*" : "");
             for (const movableBlock& b : l.movableBlocks)
                 std::cout << " block (" << b.x << ", " << b.y << ")";
