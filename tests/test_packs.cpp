@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -111,6 +112,60 @@ TEST(Packs, ListingSaysWhatIsWrongAndKeepsTheGoodLevels) {
         for (std::size_t i = 0; i < said.size(); ++i)
             EXPECT_EQ(said[i].rfind(r.messages[i], 0), 0u) << said[i];
     }
+}
+
+// The campaign as its pack: nothing wrong, a title in each language, and every line of its
+// chapters file used (a chapter naming a level the list lacks, or out of order, is a typo).
+TEST(ShippedLevels, CampaignPackHasTitlesAndWholeChapters) {
+    const levelPack campaign = listPacks("no-player-levels")[0];
+    EXPECT_TRUE(campaign.problems.empty()) << ::testing::PrintToString(messages(campaign));
+    for (int language = 0; language < packLanguages; ++language)
+        EXPECT_FALSE(campaign.titles[language].empty()) << language;
+    std::size_t lines = 0;
+    std::ifstream file(chaptersPath);
+    for (std::string line; std::getline(file, line);)
+        lines += !line.empty() && line[0] != '#';
+    const std::vector<packChapter> chapters = readChapters(chaptersPath, campaign.levels);
+    ASSERT_GT(lines, 1u);
+    EXPECT_EQ(chapters.size(), lines);
+    EXPECT_FALSE(chapters.front().key.empty()) << "the first level opens no chapter";
+}
+
+// A chapter runs from its first level to the next chapter's; lines that would break that order are
+// skipped, and levels before the first chapter make one without a name.
+TEST(Packs, ChaptersFollowTheListAndSkipBadLines) {
+    scratchDir dir;
+    const std::vector<std::string> levels = {"A", "B", "C", "D", "E"};
+    struct row {
+        const char* file;
+        std::vector<std::wstring> keys;
+        std::vector<std::size_t> firsts, counts;
+    };
+    const row rows[] = {
+        {"# comment\nchapterOne A\nchapterTwo C\r\n",
+         {L"chapterOne", L"chapterTwo"},
+         {0, 2},
+         {2, 3}},
+        {"chapterTwo C\n", {L"", L"chapterTwo"}, {0, 2}, {2, 3}},
+        {"one A\nmissing Z\nback A\ntwo D\nearlier B\nthree words here\nfour\n",
+         {L"one", L"two"},
+         {0, 3},
+         {3, 2}},
+        {"", {L""}, {0}, {5}},
+        {"\x1b[2J A\n", {L""}, {0}, {5}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.file);
+        dir.write("chapters", r.file);
+        const std::vector<packChapter> chapters = readChapters("chapters", levels);
+        ASSERT_EQ(chapters.size(), r.keys.size());
+        for (std::size_t i = 0; i < chapters.size(); ++i) {
+            EXPECT_EQ(chapters[i].key, r.keys[i]);
+            EXPECT_EQ(chapters[i].first, r.firsts[i]);
+            EXPECT_EQ(chapters[i].count, r.counts[i]);
+        }
+    }
+    EXPECT_EQ(readChapters("none-such", levels).size(), 1u);
 }
 
 TEST(Packs, TitleFollowsTheLanguageThenStandsIn) {
