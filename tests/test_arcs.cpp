@@ -1,6 +1,7 @@
 #include "level_harness.h"
 #include "render/arcGlow.h"
 #include "render/shapes.h"
+#include "shell/audio.h"
 #include "shell/ressources.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -134,6 +135,39 @@ TEST(Electricity, GlowTexturePaintsTheFourPassesWithOutlines) {
     }
     EXPECT_GT(lit, 3000);
     EXPECT_LE(off, lit / 200) << off << " of " << lit << " lit pixels differ";
+}
+
+} // namespace
+
+namespace {
+
+// A volume changed in the options reaches what already plays at the level's next step: the
+// arcs' looping hum and the one-shot sounds. A sound started afterwards starts at it.
+TEST(EffectsVolume, ReachesTheSoundsAlreadyPlaying) {
+    ensureWindow();
+    initRessource();
+    if (!audioDeviceWorks())
+        GTEST_SKIP() << "no sound device";
+    struct restore {
+        ~restore() { setEffectsVolume(100); }
+    } after;
+    setEffectsVolume(100);
+    levelHarness play;
+    play.loadText("v 0 0 640 480\nb 0 440 640 40\nelec 100 100 300 100 1 10 0\nh 400 400\n");
+    play.frame();
+    level& l = play.lvl;
+    ASSERT_EQ(l.electricities[0].sound.getStatus(), sf::Sound::Playing);
+    l.playSound(effect::jump);
+    EXPECT_FLOAT_EQ(l.sounds.front().getVolume(), 100);
+
+    setEffectsVolume(30);
+    play.frame();
+    EXPECT_FLOAT_EQ(l.electricities[0].sound.getVolume(), 30);
+    ASSERT_FALSE(l.sounds.empty());
+    for (const sf::Sound& s : l.sounds)
+        EXPECT_FLOAT_EQ(s.getVolume(), 30);
+    l.playSound(effect::jump);
+    EXPECT_FLOAT_EQ(l.sounds.front().getVolume(), 30);
 }
 
 } // namespace

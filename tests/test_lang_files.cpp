@@ -4,7 +4,9 @@
 #include "shell/font.h"
 #include "text/textHelpers.h"
 #include "text/translation.h"
+#include "ui/intro.h"
 #include "ui/levelScreen.h"
+#include "ui/mainScreen.h"
 #include "ui/optionsScreen.h"
 #include "ui/pauseMenu.h"
 #include "ui/uiText.h"
@@ -48,6 +50,9 @@ enum class place {
     editorHint,    // the line under the panel's fields
     chapterName,   // a chapter's name, between the arrows of its band
     problemLine,   // a line over a pack's faults, with a count
+    profileTitle,  // the profile screen's heading, in its band left of the flags
+    progressPart,  // a part of a profile's progress line, measured below as whole lines
+    introHint,     // the line at a page's foot that says how to go on
 };
 
 constexpr float introWidth = 640 - 2 * 30;   // same margin on the right as on the left
@@ -82,7 +87,7 @@ std::vector<std::wstring> chapterKeys() {
     return keys;
 }
 
-// The keys the game looks up, in the order of their use: 122 and the chapters' names, then
+// The keys the game looks up, in the order of their use: 130 and the chapters' names, then
 // the editor's.
 std::vector<keyPlace> gameKeys() {
     std::vector<keyPlace> keys;
@@ -133,6 +138,14 @@ std::vector<keyPlace> gameKeys() {
         keys.push_back({key, place::cardLabel});
     keys.push_back({L"pressAKey", place::dialogLine});
     keys.push_back({L"solutionBanner", place::menuBand});
+    keys.push_back({L"profilesHeading", place::profileTitle});
+    for (const wchar_t* key : {L"profileOf", L"profileDone"})
+        keys.push_back({key, place::progressPart});
+    keys.push_back({L"tileDeathsOne", place::tileLine});
+    keys.push_back({L"hallAttemptsOne", place::hallInfo});
+    keys.push_back({L"cardAttemptsOne", place::cardLabel});
+    for (const wchar_t* key : {L"introNext", L"introStart"})
+        keys.push_back({key, place::introHint});
     for (const wchar_t* key : {L"editorKeys1", L"editorKeys2", L"editorKeys3"})
         keys.push_back({key, place::editorKeys});
     for (const wchar_t* key : {L"editorGrid", L"editorFree"})
@@ -203,7 +216,7 @@ TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
     const std::vector<keyPlace> keys = gameKeys();
     ASSERT_GE(chapterKeys().size(), 5u) << "lvl/chapters is missing from the game folder";
     // The game's, the chapters', the editor's, one per kind and one per field name.
-    ASSERT_GT(keys.size(), 122u + chapterKeys().size() + 12u + recordKeys().size());
+    ASSERT_GT(keys.size(), 130u + chapterKeys().size() + 12u + recordKeys().size());
     std::set<std::wstring> expected;
     for (const keyPlace& k : keys) {
         expected.insert(k.key);
@@ -259,6 +272,7 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
         case place::optionsRow:
         case place::optionsValue:
         case place::hallInfo:
+        case place::progressPart:
             break; // measured as rows below
         case place::hallName:
             check(named, bounds(line + L" 26").width, 640 - 2 * 20);
@@ -278,6 +292,13 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
         case place::cardLabel:
             // The card is 300 wide; 16 px inside each edge and 20 between label and time.
             check(named, bounds(line, 22).width + bounds(L"10:00.0", 22).width, 300 - 32 - 20);
+            break;
+        case place::profileTitle:
+            // The band runs from the left edge to 500, short of the flags.
+            check(named, bounds(line, 20).width, 500 - 2 * 10);
+            break;
+        case place::introHint:
+            check(named, bounds(line, introHintSize).width, 640 - 2 * 10);
             break;
         case place::answer:
             break; // measured as a pair below
@@ -321,9 +342,20 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
     for (const std::wstring& info :
          {text(L"packEmpty"), text(L"hallNumber") + L" 26: " + text(L"hallLocked"),
           text(L"hallNumber") + L" 26: " + text(L"hallBest") + L" 10:00.0, 999 " +
-              text(L"hallAttempts")})
+              text(L"hallAttempts"),
+          text(L"hallNumber") + L" 26: " + text(L"hallBest") + L" 10:00.0, 1 " +
+              text(L"hallAttemptsOne")})
         check(L"the line under the tiles \"" + info + L"\"",
               bounds(info, levelLayout::infoTextSize).width, 640 - 2 * 10);
+
+    // A profile's progress under its name, with each chapter, in the row's room.
+    std::vector<std::wstring> progress = {text(L"profileDone")};
+    for (const std::wstring& key : chapterKeys())
+        progress.push_back(text(L"hallNumber") + L" 99 " + text(L"profileOf") + L" 99 \u2013 " +
+                           text(key));
+    for (const std::wstring& line : progress)
+        check(L"the progress line \"" + line + L"\"", bounds(line, rowProgressSize).width,
+              profileLabelRoom());
 
     // Each row's label and its widest value side by side.
     const std::vector<std::wstring> rowValues[optionsLayout::rowCount] = {

@@ -339,12 +339,53 @@ TEST(ProfileRows, TheWidestNameFitsItsRow) {
     longest.level = 99;
     const sf::Text label = profileLabel(longest);
     EXPECT_LE(textWidth(label), profileLabelRoom());
-    EXPECT_LT(label.getCharacterSize(), textSize);
 
     saveRecord usual;
     usual.name = "Eve";
     usual.level = 12;
-    EXPECT_EQ(profileLabel(usual).getCharacterSize(), textSize) << "a usual name keeps its size";
+    EXPECT_EQ(profileLabel(usual).getCharacterSize(), rowNameSize) << "a usual name keeps its size";
+}
+
+// What a row says under the name: the hall (counted from one) of how many, and its chapter.
+TEST(ProfileRows, ProgressSaysTheHallOfHowManyAndItsChapter) {
+    textMap[L"hallNumber"] = L"Hall";
+    textMap[L"profileOf"] = L"of";
+    textMap[L"profileDone"] = L"Every hall is done";
+    textMap[L"chapterStones"] = L"Stones";
+    textMap[L"chapterLight"] = L"Light";
+    textMap.erase(L"chapterUnnamed");
+    const std::vector<packChapter> chapters = {{L"chapterStones", 0, 12},
+                                               {L"chapterLight", 12, 21}};
+    struct Case {
+        int level;
+        bool lost;
+        std::size_t count;
+        std::vector<packChapter> chapters;
+        const wchar_t* says;
+    } cases[] = {
+        {0, false, 33, chapters, L"Hall 1 of 33 \u2013 Stones"},
+        {11, false, 33, chapters, L"Hall 12 of 33 \u2013 Stones"},
+        {12, false, 33, chapters, L"Hall 13 of 33 \u2013 Light"},
+        {32, false, 33, chapters, L"Hall 33 of 33 \u2013 Light"},
+        {33, false, 33, chapters, L"Every hall is done"},
+        {40, false, 33, chapters, L"Every hall is done"},
+        {-4, false, 33, chapters, L"Hall 1 of 33 \u2013 Stones"}, // starts again from the first
+        {20, true, 33, chapters, L"Hall 1 of 33 \u2013 Stones"},
+        {5, false, 33, {}, L"Hall 6 of 33"},
+        {5, false, 33, {{L"", 0, 6}, {L"chapterLight", 6, 27}}, L"Hall 6 of 33"}, // before it
+        {6, false, 33, {{L"", 0, 6}, {L"chapterLight", 6, 27}}, L"Hall 7 of 33 \u2013 Light"},
+        {5, false, 33, {{L"chapterUnnamed", 0, 33}}, L"Hall 6 of 33"},
+        {5, false, INT_MAX, chapters, L"Hall 6"}, // no list: no count
+        {0, false, 0, chapters, L"Hall 1"},
+    };
+    for (const Case& c : cases) {
+        saveRecord record;
+        record.name = "Ann";
+        record.level = c.level;
+        record.levelLost = c.lost;
+        EXPECT_EQ(profileProgress(record, c.count, c.chapters), c.says)
+            << c.level << " of " << c.count;
+    }
 }
 
 TEST(ProfileRows, ClickZones) {

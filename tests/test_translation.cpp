@@ -130,3 +130,38 @@ TEST(Translation, DisplayStringShowsNoBreakSpacesAsSpaces) {
 }
 
 } // namespace
+
+namespace {
+
+// One thing is singular everywhere; none is singular in French only.
+TEST(CountWords, SingularForOneInEachLanguage) {
+    struct Case {
+        int language;
+        long long count;
+        const wchar_t* attempts; // under the halls' tiles
+        const wchar_t* deaths;   // on a tile
+    } cases[] = {
+        {frenchLanguage, 0, L"essai", L"Mort"},
+        {frenchLanguage, 1, L"essai", L"Mort"},
+        {frenchLanguage, 2, L"essais", L"Morts"},
+        {englishLanguage, 0, L"attempts", L"Died"},
+        {englishLanguage, 1, L"attempt", L"Died"},
+        {englishLanguage, 2, L"attempts", L"Died"},
+        {2, 0, L"Versuche", L"Tode"},
+        {2, 1, L"Versuch", L"Tod"},
+        {2, 21, L"Versuche", L"Tode"},
+        {englishLanguage, -1, L"attempts", L"Died"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(traductionLoad(languageFile(c.language)), "");
+        EXPECT_EQ(countWord(L"hallAttempts", c.count), c.attempts) << c.language << " " << c.count;
+        EXPECT_EQ(countWord(L"tileDeaths", c.count), c.deaths) << c.language << " " << c.count;
+    }
+    // A language file without the singular says the plural rather than nothing.
+    EXPECT_EQ(countWord(L"test.noSingular", 1), tr(L"test.noSingular"));
+    textMap[L"test.noSingular"] = L"things";
+    EXPECT_EQ(countWord(L"test.noSingular", 1), L"things");
+    traductionLoad(languageFile(englishLanguage));
+}
+
+} // namespace

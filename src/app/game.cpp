@@ -276,6 +276,10 @@ int runGame() {
             setting.notices.push_back(listProblem);
         }
         setting.levelCount = levels.size();
+        std::vector<std::string> levelNames;
+        for (const std::string& path : levels)
+            levelNames.push_back(recordName(path));
+        setting.chapters = readChapters(chaptersPath, levelNames);
         setting.openOptions = [&] {
             return optionsScreen(window, settings, saveFile(optionsSaveName), music, &languageSave);
         };

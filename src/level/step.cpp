@@ -2,7 +2,9 @@
 
 #include "fx/effects.h"
 #include "level/backOff.h"
+#include "shell/audio.h"
 #include "shell/input.h"
+#include "shell/ressources.h"
 
 namespace {
 
@@ -221,12 +223,28 @@ void level::playSound(effect e) {
     effectsPlayed.push_back(e);
     if (const ressources* r = registryIfMade()) {
         sounds.emplace_front(r->buffer(e));
+        sounds.front().setVolume(static_cast<float>(effectsVolume()));
         sounds.front().play();
     }
 }
 
 void level::stepSounds() {
     sounds.remove_if([](const sf::Sound& s) { return s.getStatus() == sf::Sound::Stopped; });
+    // The effects volume may have changed in the options since a sound started: the arcs' hum
+    // loops for as long as the level lasts. Without a device every call would only report.
+    if (!registryIfMade() || !audioDeviceWorks())
+        return;
+    const float volume = static_cast<float>(effectsVolume());
+    const auto follow = [volume](sf::Sound& s) {
+        if (s.getVolume() != volume)
+            s.setVolume(volume);
+    };
+    for (sf::Sound& s : sounds)
+        follow(s);
+    for (electricity& e : electricities)
+        follow(e.sound);
+    for (arrowLauncher& l : arrowLaunchers)
+        follow(l.sound);
 }
 
 void level::stepParticules() {

@@ -92,6 +92,18 @@ std::wstring tr(std::wstring key) {
     return textMap[key];
 }
 
+bool singularCount(long long count, int language) {
+    return language == frenchLanguage ? count == 0 || count == 1 : count == 1;
+}
+
+std::wstring countWord(const std::wstring& key, long long count) {
+    if (!singularCount(count, loadedLanguage()))
+        return tr(key);
+    // A file without the singular still says the count.
+    const std::wstring one = tr(key + L"One");
+    return one.empty() ? tr(key) : one;
+}
+
 std::string traductionLoad(std::string path) {
     translationTable fresh;
     std::string problem = readLanguageFile(path, fresh);

@@ -42,6 +42,13 @@ std::string languageFile(int language);
 // The language number of the file traductionLoad() last read (English before any).
 int loadedLanguage();
 
+// Whether `count` of a thing takes the singular in `language`: one alone in English and German,
+// zero and one in French.
+bool singularCount(long long count, int language);
+// The word for `count` of a thing in the loaded language: the text of `key` + "One" where the
+// count takes the singular, else the text of `key`.
+std::wstring countWord(const std::wstring& key, long long count);
+
 // Decodes UTF-8 `bytes` into the platform's wide string, whatever the process locale; false on an
 // invalid sequence, with `out` holding what came before it.
 bool decodeUtf8(const std::string& bytes, std::wstring& out);

@@ -38,9 +38,10 @@ bool completionCard(sf::RenderWindow& screen, int frames, const levelRecord& rec
                     backgroundMusic& music) {
     const sf::Texture still = display::capturePicture(screen);
     const float left = (display::pictureWidth - cardWidth) / 2;
-    const std::wstring rows[3][2] = {{tr(L"cardTime"), frameTime(frames)},
-                                     {tr(L"cardBest"), frameTime(record.bestFrames)},
-                                     {tr(L"cardAttempts"), std::to_wstring(record.attempts)}};
+    const std::wstring rows[3][2] = {
+        {tr(L"cardTime"), frameTime(frames)},
+        {tr(L"cardBest"), frameTime(record.bestFrames)},
+        {countWord(L"cardAttempts", record.attempts), std::to_wstring(record.attempts)}};
     sf::Clock clock;
     for (int frame = 0; frame < cardFrames; ++frame) {
         sf::Event event;

@@ -21,6 +21,9 @@ constexpr float endPosition = 3136;
 constexpr float springStiffness = 1000; // pixels of distance per pixel of speed gained
 constexpr double springDamping = 0.955;
 constexpr double introPeriod = 1.0 / 60.0;
+// How to go on, at the foot of each page and scrolling with it.
+constexpr float hintTop = 440;
+const sf::Color hintColour(255, 255, 255, 190);
 
 // One colour per page, and black after the last.
 const sf::Color pageColours[pageCount + 1] = {{100, 100, 100}, {0, 100, 200}, {200, 0, 0},
@@ -71,6 +74,11 @@ bool intro(sf::RenderWindow& screen) {
             text += (line > 0 ? L"\n" : L"") + tr(keys[line]);
         pages.push_back(uiText(text, sf::Color::White));
     }
+    std::vector<sf::Text> hints;
+    for (int k = 0; k < pageCount; ++k) {
+        hints.push_back(uiText(tr(k + 1 < pageCount ? L"introNext" : L"introStart"), hintColour));
+        hints.back().setCharacterSize(introHintSize);
+    }
     introScroll scroll;
     sf::Clock clock;
     for (;;) {
@@ -85,11 +93,16 @@ bool intro(sf::RenderWindow& screen) {
                 pressed = true;
         }
         const bool finished = scroll.step(pressed);
-        for (int k = 0; k < pageCount; ++k)
+        for (int k = 0; k < pageCount; ++k) {
             pages[k].setPosition(pageLeft - scroll.position + pageWidth * k, pageTop);
+            hints[k].setPosition(
+                (pageWidth - textWidth(hints[k])) / 2 - scroll.position + pageWidth * k, hintTop);
+        }
         screen.clear(introBackground(scroll.position));
         for (const sf::Text& page : pages)
             screen.draw(page);
+        for (const sf::Text& hint : hints)
+            screen.draw(hint);
         display::show(screen);
         pacing::waitRestOfFrame(clock, introPeriod);
         if (finished)

@@ -10,6 +10,9 @@ class RenderWindow;
 // Escape skips them. False when the window is closed: the player wants the game to end.
 bool intro(sf::RenderWindow& window);
 
+// The size of the line at each page's foot that says how to go on.
+constexpr unsigned introHintSize = 20;
+
 // The pages' horizontal scroll: a damped spring pulled one window width along per accepted press.
 class introScroll {
   public:

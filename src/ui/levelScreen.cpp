@@ -463,7 +463,8 @@ levelChoice levelScreen(sf::RenderWindow& screen, const std::vector<levelPack>& 
             }
             if (r.attempts > 0) {
                 const sf::Text deaths =
-                    sized(tr(L"tileDeaths") + L" " + std::to_wstring(r.deaths), tileTextSize);
+                    sized(countWord(L"tileDeaths", r.deaths) + L" " + std::to_wstring(r.deaths),
+                          tileTextSize);
                 drawShadowed(screen, deaths, corner.x + tileWidth - textInset - textWidth(deaths),
                              corner.y + 40);
             }
@@ -499,7 +500,7 @@ levelChoice levelScreen(sf::RenderWindow& screen, const std::vector<levelPack>& 
                 info += L": " + tr(L"hallLocked");
             else if (r.completed)
                 info += L": " + tr(L"hallBest") + L" " + frameTime(r.bestFrames) + L", " +
-                        std::to_wstring(r.attempts) + L" " + tr(L"hallAttempts");
+                        std::to_wstring(r.attempts) + L" " + countWord(L"hallAttempts", r.attempts);
         }
         const sf::Text infoText = fitted(info, infoTextSize, display::pictureWidth - 2 * tilesLeft);
         drawShadowed(screen, infoText, (display::pictureWidth - textWidth(infoText)) / 2, infoTop);

@@ -29,7 +29,9 @@ constexpr int rowHeight = 40;
 constexpr int nearestOffset = 5, farthestOffset = 40;
 constexpr float rowLeft = 30, rowRight = 400;
 constexpr float rowOutline = 3;
-const sf::Vector2f labelShadow(40, 0), labelFace(38, -2);
+const sf::Vector2f labelShadow(40, -2), labelFace(38, -4);
+constexpr float progressTop = 22; // the progress line's place in its row, under the name
+const sf::Color progressColour(220, 235, 255);
 constexpr float labelMargin = 8; // kept free between a label and its row's right edge
 constexpr unsigned smallestLabelSize = 16;
 // Pointer distance (in pixels, summed over both axes) times opacity of the delete button.
@@ -54,6 +56,14 @@ const sf::Color flagIdle(125, 125, 125);
 
 constexpr int fadeStep = 4;
 
+// The heading: a band across the top, left of the flags.
+constexpr float headingWidth = 500, headingHeight = 27;
+constexpr unsigned headingSize = 20;
+const sf::Color headingBand(30, 60, 100);
+// The chosen language's flag sits in a light frame.
+constexpr float flagFrame = 4;
+const sf::Color flagFrameColour(255, 247, 224);
+
 // The scroll bar, right of the rows at their farthest.
 constexpr float barLeft = 450, barWidth = 12;
 constexpr int barZoneLeft = 446, barZoneRight = 466;
@@ -61,6 +71,7 @@ constexpr float smallestThumb = 20;
 
 // Messages about the files, in a panel above the rows and left of the flags.
 constexpr unsigned noticeSize = 14;
+// Over the heading: while a file has something to say, that matters more.
 constexpr float noticeLeft = 4, noticeTop = 2, noticeWidth = 496;
 constexpr std::size_t noticeLines = 7; // the newest messages that fit, whole
 constexpr unsigned explanationSize = 18;
@@ -80,8 +91,8 @@ sf::Uint8 deleteButtonAlpha(int pointerX, int pointerY, int rowTop) {
     return deleteButtonFaint;
 }
 
-void drawRow(sf::RenderTarget& screen, const saveRecord& record, int top, int offset,
-             sf::Vector2i pointer, bool removable) {
+void drawRow(sf::RenderTarget& screen, const saveRecord& record, const std::wstring& progress,
+             int top, int offset, sf::Vector2i pointer, bool removable) {
     const float d = static_cast<float>(offset);
     const float y = static_cast<float>(top);
     sf::RectangleShape row(sf::Vector2f(rowRight - rowLeft, rowHeight));
@@ -94,13 +105,20 @@ void drawRow(sf::RenderTarget& screen, const saveRecord& record, int top, int of
     screen.draw(row);
 
     sf::Text label = profileLabel(record);
-    // A label set smaller stays centred in its row.
-    const float lower = (static_cast<float>(textSize) - label.getCharacterSize()) / 2;
+    // A name set smaller stays on its line's middle.
+    const float lower = (static_cast<float>(rowNameSize) - label.getCharacterSize()) / 2;
     label.setPosition(labelShadow.x + d, y + labelShadow.y + lower);
     screen.draw(label);
     label.setFillColor(sf::Color::White);
     label.setPosition(labelFace.x + d, y + labelFace.y + lower);
     screen.draw(label);
+    sf::Text line = uiText(progress);
+    line.setCharacterSize(rowProgressSize);
+    line.setPosition(labelShadow.x + d - 1, y + progressTop + 1);
+    screen.draw(line);
+    line.setFillColor(progressColour);
+    line.setPosition(labelFace.x + d, y + progressTop);
+    screen.draw(line);
 
     if (!removable)
         return;
@@ -126,7 +144,8 @@ float profileLabelRoom() {
 }
 
 sf::Text profileLabel(const saveRecord& record) {
-    sf::Text label = uiText(StringToWString(record.name + "  /  " + intToString(record.level)));
+    sf::Text label = uiText(StringToWString(record.name));
+    label.setCharacterSize(rowNameSize);
     // The widest name the entry lets through, with its level, would run past the row's edge:
     // such a label is set smaller until it fits (names already saved stay as they are).
     while (textWidth(label) > profileLabelRoom() && label.getCharacterSize() > smallestLabelSize)
@@ -135,6 +154,24 @@ sf::Text profileLabel(const saveRecord& record) {
 }
 
 namespace {
+
+void drawHeading(sf::RenderTarget& screen) {
+    sf::RectangleShape band(sf::Vector2f(headingWidth + rowOutline, headingHeight));
+    band.setPosition(-rowOutline, 0);
+    band.setFillColor(headingBand);
+    band.setOutlineColor(sf::Color::Black);
+    band.setOutlineThickness(rowOutline);
+    screen.draw(band);
+    sf::Text heading = uiText(tr(L"profilesHeading"));
+    heading.setCharacterSize(headingSize);
+    const float x = (headingWidth - textWidth(heading)) / 2;
+    const float y = (headingHeight - textHeight(heading)) / 2;
+    heading.setPosition(x + 2, y + 2);
+    screen.draw(heading);
+    heading.setFillColor(sf::Color::White);
+    heading.setPosition(x, y);
+    screen.draw(heading);
+}
 
 std::wstring deleteQuestion(const std::string& name) {
     return tr(L"confirmDelete1") + L"\n" + tr(L"confirmDelete2") + L"\n" + tr(L"confirmDelete3") +
@@ -212,6 +249,26 @@ rowClick rowClickAt(int pointerX, int pointerY, int rowTop) {
     return rowClick::none;
 }
 
+std::wstring profileProgress(const saveRecord& record, std::size_t levelCount,
+                             const std::vector<packChapter>& chapters) {
+    const int shown = shownLevel(record, levelCount);
+    const bool countKnown = levelCount > 0 && levelCount < static_cast<std::size_t>(INT_MAX);
+    if (!countKnown)
+        return tr(L"hallNumber") + L" " + std::to_wstring(shown + 1);
+    if (static_cast<std::size_t>(shown) >= levelCount)
+        return tr(L"profileDone");
+    std::wstring text = tr(L"hallNumber") + L" " + std::to_wstring(shown + 1) + L" " +
+                        tr(L"profileOf") + L" " + std::to_wstring(levelCount);
+    // A chapter whose name no language file gives is left unsaid.
+    std::wstring name;
+    for (const packChapter& c : chapters)
+        if (static_cast<std::size_t>(shown) >= c.first)
+            name = c.key.empty() ? L"" : tr(c.key);
+    if (!name.empty())
+        text += L" \u2013 " + name;
+    return text;
+}
+
 int shownLevel(const saveRecord& record, std::size_t levelCount) {
     if (record.levelLost || record.level < 0)
         return 0;
@@ -237,7 +294,8 @@ std::wstring levelExplanation(const saveRecord& record, const std::string& path,
     if (static_cast<std::size_t>(record.level) == levelCount)
         return name + L" has played every level of the game.";
     return name + L": " + StringToWString(path) + L" holds level " + std::to_wstring(record.level) +
-           L", past the game's " + std::to_wstring(levelCount) + L" levels.";
+           L", past the game's " + std::to_wstring(levelCount) +
+           (levelCount == 1 ? L" level." : L" levels.");
 }
 
 int listScroll::rowsShown() const {
@@ -425,6 +483,7 @@ std::optional<std::string> mainScreen(sf::RenderWindow& screen, sauvegarde& game
 
         screen.clear(sf::Color::White);
         drawMenuBackground(screen);
+        drawHeading(screen);
         if (!shownNotices.empty()) {
             screen.draw(noticePanel);
             screen.draw(notice);
@@ -433,9 +492,9 @@ std::optional<std::string> mainScreen(sf::RenderWindow& screen, sauvegarde& game
         for (int row = 0; row < list.rowsShown() && list.first + row < list.count; ++row) {
             const std::size_t i = shown[static_cast<std::size_t>(list.first + row)];
             const int top = list.top + rowHeight * row;
-            saveRecord seen = gameSave.records[i];
-            seen.level = shownLevel(seen, setting.levelCount);
-            drawRow(screen, seen, top, rowOffset(pointer.y, top), pointer, gameSave.canWrite());
+            const saveRecord& seen = gameSave.records[i];
+            drawRow(screen, seen, profileProgress(seen, setting.levelCount, setting.chapters), top,
+                    rowOffset(pointer.y, top), pointer, gameSave.canWrite());
             if (!clicked)
                 continue;
             const rowClick click = rowClickAt(pointer.x, pointer.y, top);
@@ -522,6 +581,17 @@ std::optional<std::string> mainScreen(sf::RenderWindow& screen, sauvegarde& game
                 centreNewGameLabel(newGameLabel);
             }
             flags[i].setPosition(static_cast<float>(flagX[i]), static_cast<float>(top));
+            if (i == loadedLanguage()) {
+                const sf::FloatRect at = flags[i].getGlobalBounds();
+                sf::RectangleShape frame(
+                    sf::Vector2f(at.width + 2 * flagFrame, at.height + 2 * flagFrame));
+                frame.setPosition(at.left - flagFrame, at.top - flagFrame);
+                frame.setFillColor(flagFrameColour);
+                frame.setOutlineColor(sf::Color::Black);
+                frame.setOutlineThickness(1);
+                screen.draw(frame);
+                flags[i].setColor(sf::Color::White);
+            }
             screen.draw(flags[i]);
             // The screen rises from black, darkened once after each flag.
             if (fade > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/packs.h"
 #include "save/sauvegarde.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -13,9 +14,10 @@
 
 // What the profile screen is told by the rest of the game.
 struct profileScreenSetting {
-    std::size_t levelCount = INT_MAX; // levels in the list: a profile past them has finished
-    std::vector<std::string> notices; // messages about files, each naming its file
-    std::string languageNotice;       // what went wrong with the stored language, if anything
+    std::size_t levelCount = INT_MAX;  // levels in the list: a profile past them has finished
+    std::vector<packChapter> chapters; // of the list, for each profile's progress
+    std::vector<std::string> notices;  // messages about files, each naming its file
+    std::string languageNotice;        // what went wrong with the stored language, if anything
     // Shows the options; false when the window was closed there. None: no options button.
     std::function<bool()> openOptions;
     // Told of a profile the player deleted, after the save forgot it.
@@ -74,9 +76,15 @@ extern const char* const languageRecord;
 // How far right a profile row sits, from 5 (the pointer on its middle) to 40.
 int rowOffset(int pointerY, int rowTop);
 
-// A profile row's label, "name  /  level", smaller than the menus' text when a long name would
-// run past the row's right edge.
+// A profile row's name, smaller than the rows' text when a long name would run past the row's
+// right edge.
 sf::Text profileLabel(const saveRecord& record);
+// What a profile's row says under its name: "Hall 12 of 33" and the hall's chapter, or that the
+// campaign is finished. Without a known count of levels, the hall alone.
+std::wstring profileProgress(const saveRecord& record, std::size_t levelCount,
+                             const std::vector<packChapter>& chapters);
+// The size of the rows' names, and of the progress under them.
+constexpr unsigned rowNameSize = 22, rowProgressSize = 13;
 // The label's room in its row: from its left edge to the row's right edge less a margin.
 float profileLabelRoom();
 
