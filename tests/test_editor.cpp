@@ -364,3 +364,20 @@ TEST(Editor, TestPlayRecordsTheRunThatReachesTheExit) {
     EXPECT_TRUE(replayHeadless("pack/corridor", run, heroes).completed) << heroes;
     EXPECT_EQ(dir.read("pack/corridor"), corridor) << "test play writes no level";
 }
+
+// Every shipped level opened in the editor and saved without an edit is the same file.
+TEST(Editor, ShippedLevelsSaveUneditedByteForByte) {
+    const std::vector<std::string> levels = levelListLoader();
+    ASSERT_GT(levels.size(), 20u);
+    std::vector<std::string> texts;
+    for (const std::string& path : levels)
+        texts.push_back(safeFile::readRegular(path, levelFileLimit).bytes);
+    scratchDir dir;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        dir.write("copy", texts[i]);
+        editor e("copy");
+        EXPECT_FALSE(e.unsaved()) << levels[i];
+        ASSERT_TRUE(e.save()) << e.problem;
+        EXPECT_EQ(dir.read("copy"), texts[i]) << levels[i];
+    }
+}
