@@ -148,35 +148,22 @@ TEST(Loader, RecordWithAValueOutOfRangeIsSkippedWithItsLine) {
     }
 }
 
-// Each field has the loader's own range, which the editor's panel keeps to: a record with a value
-// outside is skipped like one out of the level's range; a decoration of an unknown type is kept.
-TEST(Loader, FieldsOutsideTheirOwnRangeSkipTheRecord) {
-    struct Case {
-        const char* line;
-        bool kept;
-    } cases[] = {
-        {"l 0 0 0 0 0 2 0", true},
-        {"l 0 0 0 0 0 3 0", false}, // turret modes
-        {"l 0 0 -360 0 0 0 0", true},
-        {"l 0 0 361 0 0 0 0", false},
-        {"elec 0 0 1 1 1 1 0", true},
-        {"elec 0 0 1 1 1.5 60 0", false},
-        {"elec 0 0 1 1 0.5 0 0", false},
-        {"special 6", true},
-        {"special 7", false},
-        {"textpopup -1", false},
-        {"bouton 0 0 0", false},
-        {"b 0 0 -32 32", false},
-        {"arrowLauncherDetector 0 0 1 1 -1 0", true},
-        {"arrowLauncherDetector 0 0 1 1 -2 0", false},
-        {"pic 0 0 90 0 3 5", true},
-        {"pic 0 0 90 0 4", false},
-        {"pic 0 0 90 0 0 -1", true}, // an index to nothing watches nothing
-        {"d0 0 0 999", true},
+// A field's own range guides the editor only: a level written by hand past it loads as it always
+// did, and its objects play on without harm.
+TEST(Loader, FieldsOutsideTheirOwnRangeStillLoad) {
+    const char* lines[] = {
+        "l 0 0 0 0 0 3 0",      "l 0 0 361 0 0 0 0", "elec 0 0 1 1 1.5 60 0",
+        "elec 0 0 1 1 0.5 0 0", "special 7",         "textpopup -1",
+        "bouton 0 0 0",         "b 0 0 -32 32",      "pic 0 0 90 0 4",
+        "pic 0 0 90 0 0 -1",    "d0 0 0 999",        "arrowLauncherDetector 0 0 1 1 -2 0",
     };
-    for (const Case& c : cases) {
+    for (const char* line : lines) {
         level l;
-        EXPECT_EQ(loadRecord(l, splitString(c.line)).empty(), c.kept) << c.line;
+        EXPECT_EQ(loadRecord(l, splitString(line)), "") << line;
+        levelHarness play;
+        play.loadText(std::string("h 16 16\n") + line + "\n");
+        for (int frame = 0; frame < 60; ++frame)
+            play.step();
     }
 }
 

@@ -39,19 +39,15 @@ struct fields {
 // so that sums like x + width never overflow an int.
 constexpr double levelValueLimit = 1000000;
 
-// Is every numeric field within its range (the level's range past the named ones)? Fields that
-// are not numbers read as 0 and pass; one too large even for a double fails, as its stream read
-// does.
-bool valuesInRange(const std::vector<std::string>& words, const std::vector<recordField>& named,
-                   const recordField& extra) {
+// Is every number of the record within the level's range? Fields that are not numbers read as 0
+// and pass; one too large even for a double fails, as its stream read does. A field's own range
+// (below) only guides the editor: a level written by hand may go past it, as it always could.
+bool valuesInRange(const std::vector<std::string>& words) {
     for (std::size_t n = 1; n < words.size(); ++n) {
         std::istringstream stream(words[n]);
         double value = 0;
         const bool read = !(stream >> std::dec >> value).fail();
-        const recordField& field = n <= named.size() ? named[n - 1] : extra;
-        const double low = field.tolerated ? -levelValueLimit : field.low;
-        const double high = field.tolerated ? levelValueLimit : field.high;
-        if ((read && (value < low || value > high)) || (!read && value != 0))
+        if ((read && std::fabs(value) > levelValueLimit) || (!read && value != 0))
             return false;
     }
     return true;
@@ -77,16 +73,13 @@ recordField count(const char* name, int first, int last) {
 }
 // Degrees, a turn either way.
 constexpr int fullTurn = 360;
-recordField decorType() {
-    return {"type", 0, static_cast<double>(decorTypeCount() - 1), true, true};
-}
 recordField angle() {
     return {"angle", -fullTurn, fullTurn, true};
 }
 // Which object of a kind, by its place among the records of that kind. An index that points at
-// nothing is kept: it watches or fires nothing, which the checker reports.
+// nothing watches or fires nothing, which the checker reports.
 recordField index(const char* name) {
-    return {name, 0, levelValueLimit, true, true};
+    return {name, 0, levelValueLimit, true};
 }
 const std::vector<recordField> corner = {place("x"), place("y")};
 const std::vector<recordField> area = {place("x"), place("y"), size("width"), size("height")};
@@ -182,9 +175,9 @@ const std::unordered_map<std::string, record>& records() {
  {{place("x"), place("y"), place("outX"), place("outY")}, [](level& l,
                 const fields& f) { l.cloneurs.emplace_back(f.i(0), f.i(1), f.i(2), f.i(3)); }}},
         {"d0",
- {corner + std::vector<recordField>{decorType()}, [](level& l, const fields& f) { l.backDecors.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
+ {corner + std::vector<recordField>{count("type", 0, decorTypeCount() - 1)}, [](level& l, const fields& f) { l.backDecors.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
         {"d1",
- {corner + std::vector<recordField>{decorType()},
+ {corner + std::vector<recordField>{count("type", 0, decorTypeCount() - 1)},
           [](level& l, const fields& f) { l.frontDecors.emplace_back(f.i(0), f.i(1), f.i(2)); }}},
         {"creeper",
  {corner, [](level& l, const fields& f) { l.creepers.emplace_back(f.i(0), f.i(1)); }}},
@@ -253,7 +246,7 @@ std::string loadRecord(level& l, const std::vector<std::string>& words) {
         return "\"" + words[0] + "\" needs " + std::to_string(needed) + " fields, this line has " +
                std::to_string(f.count()) + "; the game skips it";
     }
-    if (!valuesInRange(words, found->second.named, extraField(words[0])))
+    if (!valuesInRange(words))
         return outOfRange;
     found->second.build(l, f);
     return "";

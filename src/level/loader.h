@@ -14,16 +14,14 @@ std::string loadRecord(level& l, const std::vector<std::string>& words);
 // number more.
 std::size_t recordFieldCount(const std::string& key);
 
-// One field of a record after its key: what it holds, and the values the loader accepts there
-// (a record with a value outside is skipped).
+// One field of a record after its key: what it holds, and the values that make sense there. The
+// editor keeps to them; the loader takes anything within the level's range, so that levels
+// written by hand load as they always did.
 struct recordField {
     std::string name; // "x", "width", "angle", "mode", ...
     double low = 0;
     double high = 0;
     bool whole = true; // read as a whole number
-    // A value outside is built all the same, within the level's range: an unknown decoration
-    // stays and draws nothing.
-    bool tolerated = false;
 };
 // The fields a record of `key` needs, in order; none for an unknown key.
 const std::vector<recordField>& recordFields(const std::string& key);
