@@ -165,7 +165,7 @@ void drawHeading(sf::RenderTarget& screen) {
     sf::Text heading = uiText(tr(L"profilesHeading"));
     heading.setCharacterSize(headingSize);
     const float x = (headingWidth - textWidth(heading)) / 2;
-    const float y = (headingHeight - textHeight(heading)) / 2;
+    const float y = centredTextTop(heading, 0, headingHeight);
     heading.setPosition(x + 2, y + 2);
     screen.draw(heading);
     heading.setFillColor(sf::Color::White);
@@ -613,7 +613,7 @@ std::optional<std::string> mainScreen(sf::RenderWindow& screen, sauvegarde& game
             sf::Text label = uiText(tr(L"pauseOptions"));
             label.setCharacterSize(optionsLabelSize);
             const float x = band.getPosition().x + (optionsButton.width - textWidth(label)) / 2;
-            const float y = optionsButton.top + (optionsButton.height - textHeight(label)) / 2;
+            const float y = centredTextTop(label, optionsButton.top, optionsButton.height);
             label.setPosition(x + 2, y + 2);
             screen.draw(label);
             label.setFillColor(sf::Color::White);
