@@ -420,9 +420,10 @@ TEST_P(LanguageFile, MenuLabelsSitInsideTheirBands) {
         float height;
     } bands[] = {{{}, textSize, pauseLayout::bandHeight},
                  {{}, optionsLayout::rowTextSize, optionsLayout::bandHeight}};
-    for (const keyPlace& k : gameKeys())
-        if (k.where == place::menuBand)
-            bands[0].keys.push_back(k.key);
+    for (pauseChoice item :
+         {pauseChoice::resume, pauseChoice::restart, pauseChoice::showMe, pauseChoice::levels,
+          pauseChoice::options, pauseChoice::title, pauseChoice::quit})
+        bands[0].keys.push_back(pauseLabelKey(item));
     bands[1].keys.assign(std::begin(optionsRowKeys), std::end(optionsRowKeys));
     constexpr float top = 100;
     for (const band& b : bands)
