@@ -64,6 +64,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelTwinLure", machinesTrack},
     {"lvl/LevelBurrowBeam", machinesTrack},
     {"lvl/LevelTwinSacrifice", machinesTrack},
+    {"lvl/LevelDraftRelay", machinesTrack},
     {"lvl/LevelWorkshopFinale", machinesTrack},
     {"lvl/LevelArbre1", treeTrack},
     {"lvl/LevelArbre2", treeTrack},
