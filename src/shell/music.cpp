@@ -43,6 +43,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelTrapdoor", hallTrack},
     {"lvl/LevelTeleport", hallTrack},
     {"lvl/LevelBurrows", hallTrack},
+    {"lvl/LevelFeedTheBridge", hallTrack},
     {"lvl/LevelSunkenBridge", hallTrack},
     {"lvl/LevelShield", hallTrack},
     {"lvl/LevelLift", hallTrack},
