@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 #include "editor/editorKinds.h"
+#include "editor/editorMenu.h"
 #include "level/loader.h"
 #include "level/parsing.h"
 #include "save/safeFile.h"
@@ -278,7 +279,54 @@ TEST(Editor, NewLevelIsAWalledRoom) {
     EXPECT_GT(l.finish.rect.x2, 0);
     EXPECT_EQ(l.viewRight - l.viewLeft, 640);
     EXPECT_EQ(l.viewBottom - l.viewTop, 480);
+    EXPECT_TRUE(e.problems().empty()) << e.problems()[0].message;
     EXPECT_TRUE(e.save());
     EXPECT_EQ(dir.read("fresh"), newLevelText());
     EXPECT_FALSE(e.unsaved());
+}
+
+// The checker's messages follow the level as it is edited, and a click on one selects the object
+// at fault.
+TEST(Editor, CheckerMessagesSelectTheObjectAtFault) {
+    scratchDir dir;
+    dir.write("room", "v 0 0 640 480\nh 64 384\nb 0 416 640 64\n" +
+                          newLevelText().substr(newLevelText().find("e ")));
+    editor e("room");
+    EXPECT_TRUE(e.problems().empty()) << e.problems()[0].message;
+    // A wall over the hero.
+    for (const sf::Event& event : click(paletteCell("b")))
+        e.handle(event);
+    for (const sf::Event& event : click(onLevel(64, 384)))
+        e.handle(event);
+    e.handle(mouse(sf::Event::MouseButtonPressed, 0, 0, sf::Mouse::Right)); // nothing selected
+    ASSERT_EQ(e.problems().size(), 1u);
+    EXPECT_EQ(e.problems()[0].line, 2) << e.problems()[0].message; // the hero in the wall
+    EXPECT_EQ(e.selected, -1);
+    const int row = e.problemsTop() + problemRowHeight + problemRowHeight / 2;
+    for (const sf::Event& event : click({problemsLeft + 40, row}))
+        e.handle(event);
+    EXPECT_EQ(e.selected, 1);
+    // Undone, the wall is gone and so is the message.
+    e.handle(ctrl(sf::Keyboard::Z));
+    EXPECT_TRUE(e.problems().empty());
+}
+
+// A shipped level opens as a copy in "My levels", with its recorded run, added to its list; a
+// second copy of the same level gets a name of its own.
+TEST(Editor, LevelOfAnotherPackOpensAsACopyInMyLevels) {
+    scratchDir dir;
+    dir.write("campaign/Level1", roomText);
+    dir.write("runs/Level1.txt", "10 Right\n");
+    dir.write("mine/LevelList", "");
+    std::string why;
+    const std::string first =
+        copyIntoMyLevels("campaign/", "Level1", "runs/Level1.txt", "mine/", why);
+    EXPECT_EQ(first, "mine/Level1") << why;
+    const std::string second = copyIntoMyLevels("campaign/", "Level1", "", "mine/", why);
+    EXPECT_EQ(second, "mine/Level1-2") << why;
+    EXPECT_EQ(dir.read("mine/Level1"), roomText);
+    EXPECT_EQ(dir.read("mine/runs/Level1.txt"), "10 Right\n");
+    EXPECT_EQ(dir.read("mine/LevelList"), "Level1\nLevel1-2\n");
+    EXPECT_EQ(copyIntoMyLevels("campaign/", "Missing", "", "mine/", why), "");
+    EXPECT_NE(why, "");
 }

@@ -26,33 +26,35 @@ namespace {
 
 // Room for each kind of text, in pixels at the game's text size.
 enum class place {
-    introLine,     // a page of the introduction starts 30 px from the window's left edge
-    textBoxLine,   // a line of a text box starts 5 px inside the 384-pixel box
-    endLine,       // a closing line of the ending: 15 px left of the panel's resting x, 371
-    newGameLabel,  // centred on the new-game button
-    dialogLine,    // a line of a message centred in the 384-pixel dialog box
-    deletePrompt,  // the question's last line, which the profile name follows
-    answer,        // "yes" and "no", in the dialog box's lower corners
-    namePrompt,    // the grey prompt of the name entry, centred in its frame
-    menuBand,      // a label centred in a band of the pause menu
-    optionsRow,    // an options row's label, measured below with the row's values
-    optionsValue,  // a value of an options row, measured with its row
-    optionsNotice, // the message under the options, across the picture
-    hallName,      // a hall's name and number, in the band over the level
-    tileLine,      // a line of a hall's tile, with a count
-    hallInfo,      // a part of the line under the tiles, measured below as whole lines
-    cardLabel,     // a label of the completion card, with its time
-    editorKeys,    // a line of the editor's help strip, beside the palette
-    editorStatus,  // a kind's name in the editor's status band, after the file and the grid
-    editorBanner,  // the band over a test play
-    editorMessage, // a message wrapped in the dialog box at the editor's size
-    editorField,   // a field's name in the editor's panel, with its value on the right
-    editorHint,    // the line under the panel's fields
-    chapterName,   // a chapter's name, between the arrows of its band
-    problemLine,   // a line over a pack's faults, with a count
-    profileTitle,  // the profile screen's heading, in its band left of the flags
-    progressPart,  // a part of a profile's progress line, measured below as whole lines
-    introHint,     // the line at a page's foot that says how to go on
+    introLine,      // a page of the introduction starts 30 px from the window's left edge
+    textBoxLine,    // a line of a text box starts 5 px inside the 384-pixel box
+    endLine,        // a closing line of the ending: 15 px left of the panel's resting x, 371
+    newGameLabel,   // centred on the new-game button
+    dialogLine,     // a line of a message centred in the 384-pixel dialog box
+    deletePrompt,   // the question's last line, which the profile name follows
+    answer,         // "yes" and "no", in the dialog box's lower corners
+    namePrompt,     // the grey prompt of the name entry, centred in its frame
+    menuBand,       // a label centred in a band of the pause menu
+    optionsRow,     // an options row's label, measured below with the row's values
+    optionsValue,   // a value of an options row, measured with its row
+    optionsNotice,  // the message under the options, across the picture
+    hallName,       // a hall's name and number, in the band over the level
+    tileLine,       // a line of a hall's tile, with a count
+    hallInfo,       // a part of the line under the tiles, measured below as whole lines
+    cardLabel,      // a label of the completion card, with its time
+    editorKeys,     // a line of the editor's help strip, beside the palette
+    editorStatus,   // a kind's name in the editor's status band, after the file and the grid
+    editorBanner,   // the band over a test play
+    editorMessage,  // a message wrapped in the dialog box at the editor's size
+    editorField,    // a field's name in the editor's panel, with its value on the right
+    editorHint,     // the line under the panel's fields
+    editorProblems, // the heading of the checker's messages, with their count
+    editorButton,   // the editor's band on the profile screen, at the options' size
+    chapterName,    // a chapter's name, between the arrows of its band
+    problemLine,    // a line over a pack's faults, with a count
+    profileTitle,   // the profile screen's heading, in its band left of the flags
+    progressPart,   // a part of a profile's progress line, measured below as whole lines
+    introHint,      // the line at a page's foot that says how to go on
 };
 
 constexpr float introWidth = 640 - 2 * 30;   // same margin on the right as on the left
@@ -167,6 +169,12 @@ std::vector<keyPlace> gameKeys() {
         keys.push_back(
             {L"editorField_" + std::wstring(name.begin(), name.end()), place::editorField});
     keys.push_back({L"editorPanelHint", place::editorHint});
+    for (const wchar_t* key : {L"editorProblems", L"editorNoProblem"})
+        keys.push_back({key, place::editorProblems});
+    keys.push_back({L"editorButton", place::editorButton});
+    keys.push_back({L"editorHeading", place::menuBand});
+    keys.push_back({L"editorNewLevel", place::menuBand});
+    keys.push_back({L"editorLevelName", place::namePrompt});
     return keys;
 }
 
@@ -216,7 +224,7 @@ TEST_P(LanguageFile, HoldsEveryKeyAndNoOther) {
     const std::vector<keyPlace> keys = gameKeys();
     ASSERT_GE(chapterKeys().size(), 5u) << "lvl/chapters is missing from the game folder";
     // The game's, the chapters', the editor's, one per kind and one per field name.
-    ASSERT_GT(keys.size(), 130u + chapterKeys().size() + 12u + recordKeys().size());
+    ASSERT_GT(keys.size(), 130u + chapterKeys().size() + 18u + recordKeys().size());
     std::set<std::wstring> expected;
     for (const keyPlace& k : keys) {
         expected.insert(k.key);
@@ -327,6 +335,13 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
         case place::editorHint:
             check(named, bounds(line, editorLayout::stripTextSize - 1).width,
                   editorLayout::panelWidth - 12);
+            break;
+        case place::editorButton:
+            check(named, bounds(line, 22).width, 140 - 8);
+            break;
+        case place::editorProblems:
+            check(named + L" 999", bounds(line + L" 999", editorLayout::problemTextSize).width,
+                  editorLayout::problemsWidth - 12);
             break;
         case place::editorMessage:
             // Wrapped to the box's width; its lines must stand in the box's height.

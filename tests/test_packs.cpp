@@ -93,6 +93,11 @@ TEST(Packs, ListingSaysWhatIsWrongAndKeepsTheGoodLevels) {
           "pack:2: not UTF-8 text; the game skips this line",
           "pack:5: longer than 200 bytes; the game skips this line",
           "pack:6: not UTF-8 text; the game skips this line"}},
+        // "Show me" would have nothing to play; the level itself plays.
+        {"broken run",
+         {{"LevelList", "One\n"}, {"One", goodRoom}, {"runs/One.txt", "ten Right\n"}},
+         {"One"},
+         {"runs/One.txt:1: "}},
         {"pack file is a folder",
          {{"pack/x", ""}, {"LevelList", "One\n"}, {"One", goodRoom}},
          {"One"},

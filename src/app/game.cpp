@@ -2,6 +2,7 @@
 
 #include "app/pause.h"
 #include "editor/editor.h"
+#include "editor/editorMenu.h"
 #include "level/level.h"
 #include "level/loader.h"
 #include "level/packs.h"
@@ -283,6 +284,7 @@ int runGame() {
         setting.openOptions = [&] {
             return optionsScreen(window, settings, saveFile(optionsSaveName), music, &languageSave);
         };
+        setting.openEditor = [&] { return editorMenu(window); };
         recordStore records(saveFile(recordsSaveName));
         setting.profileDeleted = [&](const std::string& name) { records.removeProfile(name); };
         for (bool toTitle = false; !toTitle;) {

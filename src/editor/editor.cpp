@@ -239,7 +239,9 @@ std::string newLevelText() {
            "b 0 32 32 416\n"
            "b 608 32 32 416\n"
            "h 64 418\n"
-           "e 544 384 64 64\n";
+           "e 544 384 64 64\n"
+           "d0 480 320 11\n"
+           "d0 552 296 0\n";
 }
 
 editor::editor(std::string file) : path(std::move(file)) {
@@ -370,7 +372,7 @@ void editor::press(const sf::Event::MouseButtonEvent& button) {
             placing = placing == kind ? -1 : kind;
         return;
     }
-    if (picture.y >= areaHeight || pressPanel(picture))
+    if (picture.y >= areaHeight || pressPanel(picture) || pressProblems(picture))
         return;
     commitTyped();
     const sf::Vector2i at = toLevel(picture);
@@ -660,6 +662,75 @@ void editor::drawOverlays(sf::RenderTarget& target) {
     }
 }
 
+const std::vector<levelProblem>& editor::problems() {
+    const std::string text = document.text();
+    if (dragging == drag::none && (!hasChecked || text != checkedText)) {
+        hasChecked = true;
+        checkedText = text;
+        found = checkLevelText(text);
+    }
+    return found;
+}
+
+int editor::problemsTop() {
+    const int rows = std::min(static_cast<int>(problems().size()), problemRowsShown);
+    return areaHeight - problemRowHeight * (rows + 1) - 4;
+}
+
+bool editor::pressProblems(sf::Vector2i picture) {
+    if (picture.x < problemsLeft || picture.y < problemsTop())
+        return false;
+    const int row = (picture.y - problemsTop() - problemRowHeight) / problemRowHeight;
+    if (row < 0 || row >= static_cast<int>(problems().size()))
+        return true;
+    const int line = problems()[static_cast<std::size_t>(row)].line - 1;
+    if (line < 0 || line >= static_cast<int>(document.lines.size()) ||
+        !document.lines[static_cast<std::size_t>(line)].record)
+        return true;
+    commitTyped();
+    selected = line;
+    // The object at fault comes to the middle of the area.
+    const sf::FloatRect& box = boxes()[static_cast<std::size_t>(line)];
+    if (box.width > 0)
+        origin = sf::Vector2i(static_cast<int>(box.left + box.width / 2),
+                              static_cast<int>(box.top + box.height / 2)) -
+                 sf::Vector2i(areaWidth / 2, areaHeight / 2) * scale;
+    return true;
+}
+
+void editor::drawProblems(sf::RenderTarget& target) {
+    const std::vector<levelProblem>& all = problems();
+    const int top = problemsTop();
+    const float height = static_cast<float>(areaHeight - top);
+    target.draw(bandShape({problemsLeft, static_cast<float>(top), problemsWidth + outline, height},
+                          all.empty() ? band : sf::Color(140, 60, 40)));
+    const std::wstring heading = all.empty()
+                                     ? tr(L"editorNoProblem")
+                                     : tr(L"editorProblems") + L" " + std::to_wstring(all.size());
+    drawLabel(target, stripText(heading, problemTextSize), problemsLeft + 6,
+              static_cast<float>(top + 1));
+    for (int row = 0; row < std::min(static_cast<int>(all.size()), problemRowsShown); ++row) {
+        const levelProblem& p = all[static_cast<std::size_t>(row)];
+        const float y = static_cast<float>(top + problemRowHeight * (row + 1) + 1);
+        std::wstring text = StringToWString(
+            (p.line > 0 ? intToString(p.line) + ": " : std::string()) + escapeControls(p.message));
+        sf::Text shown = stripText(text, problemTextSize);
+        // Cut to the panel's width; the whole message is levelcheck's.
+        while (text.size() > 1 && textWidth(shown) > problemsWidth - 12) {
+            text.pop_back();
+            shown.setString(displayString(text + L"\u2026"));
+        }
+        if (pointer.x >= problemsLeft && pointer.y >= y - 1 &&
+            pointer.y < y - 1 + problemRowHeight) {
+            sf::RectangleShape lit({problemsWidth - 4, problemRowHeight});
+            lit.setPosition(problemsLeft + 2, y - 1);
+            lit.setFillColor(sf::Color(255, 255, 255, 50));
+            target.draw(lit);
+        }
+        drawLabel(target, shown, problemsLeft + 6, y);
+    }
+}
+
 int editor::panelRows() const {
     if (selected < 0)
         return 0;
@@ -817,6 +888,7 @@ void editor::draw(sf::RenderTarget& target) {
     drawPalette(target);
     drawStrip(target);
     drawPanel(target);
+    drawProblems(target);
 }
 
 editorEnd editLevel(sf::RenderWindow& window, const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "editor/levelDocument.h"
 #include "level/level.h"
+#include "level/levelCheck.h"
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -32,6 +33,12 @@ constexpr int panelLeft = 640 - panelWidth;
 constexpr int panelTop = 24;
 constexpr int panelRowHeight = 18;
 constexpr unsigned panelTextSize = 13;
+// The checker's messages, in a panel over the area's bottom right.
+constexpr int problemsWidth = 330;
+constexpr int problemsLeft = 640 - problemsWidth;
+constexpr int problemRowHeight = 15;
+constexpr int problemRowsShown = 5;
+constexpr unsigned problemTextSize = 12;
 } // namespace editorLayout
 
 // A walled room of the window's size, with a hero and an exit: what a new level starts as.
@@ -75,6 +82,11 @@ class editor {
     // be picked; -1 for none.
     int lineAt(sf::Vector2i at);
 
+    // What the checker says of the level as it stands (checked when no drag is under way).
+    const std::vector<levelProblem>& problems();
+    // The top of the problems panel, in picture pixels.
+    int problemsTop();
+
     // The selected record's field being typed into (0 follows the key), or -1; what is typed.
     int activeField = -1;
     std::string typed;
@@ -101,12 +113,17 @@ class editor {
     void drawOverlays(sf::RenderTarget& target);
     void drawPanel(sf::RenderTarget& target);
     void drawLinks(sf::RenderTarget& target);
+    void drawProblems(sf::RenderTarget& target);
+    bool pressProblems(sf::Vector2i picture);
     bool pressPanel(sf::Vector2i picture);
     int panelRowAt(sf::Vector2i picture) const;
     void nudge(int field, int direction);
     void commitTyped();
 
     std::string savedText;
+    std::string checkedText;
+    bool hasChecked = false;
+    std::vector<levelProblem> found;
     std::string builtText;
     bool hasBuilt = false;
     std::unique_ptr<level> current;

@@ -279,6 +279,11 @@ std::vector<levelProblem> checkLevelFile(const std::string& path) {
         problems.push_back({0, message});
         return problems;
     }
+    return checkLevelText(text);
+}
+
+std::vector<levelProblem> checkLevelText(const std::string& text) {
+    std::vector<levelProblem> problems;
     checker check(problems);
     int line = 0;
     for (std::size_t at = 0; at < text.size();) {

@@ -14,6 +14,8 @@ struct levelProblem {
 // or doubled exit or view, objects outside the view, indices that point at nothing, turrets and
 // launchers inside walls, arrows that would fly out of the level.
 std::vector<levelProblem> checkLevelFile(const std::string& path);
+// The same over a level's text, as the editor holds it.
+std::vector<levelProblem> checkLevelText(const std::string& text);
 
 // "path:line: message", or "path: message" for the whole file, control bytes written as \xHH.
 std::string describe(const std::string& path, const levelProblem& problem);

@@ -1,6 +1,7 @@
 #include "level/packs.h"
 
 #include "level/parsing.h"
+#include "level/runFile.h"
 #include "save/safeFile.h"
 #include "shell/folders.h"
 #include "text/textHelpers.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -136,13 +138,37 @@ std::string packLevelNameProblem(const std::string& name) {
     return "";
 }
 
+namespace {
+
+// A run file that cannot be read: "Show me" would have nothing to play.
+void checkRunFile(const std::string& runPath, std::vector<packProblem>& problems) {
+    std::error_code error;
+    if (!fs::exists(runPath, error))
+        return; // a run is optional
+    std::string refused;
+    run::read(runPath, refused);
+    if (refused.empty())
+        return;
+    // The reader says "path:line: reason"; the line goes where a level's would.
+    levelProblem p{0, refused};
+    if (refused.rfind(runPath + ":", 0) == 0) {
+        std::istringstream rest(refused.substr(runPath.size() + 1));
+        std::string reason;
+        if (rest >> p.line && std::getline(rest, reason) && reason.rfind(": ", 0) == 0)
+            p.message = reason.substr(2);
+        else
+            p = {0, refused.substr(runPath.size() + 1)};
+    }
+    problems.push_back({runPath, p});
+}
+
 levelPack
-readPack(const std::string& folder, const std::string& id,
-         const std::function<void(const std::string&, std::vector<packProblem>&)>& afterLevel) {
+readPackIn(const std::string& folder, const std::string& runsFolder, const std::string& id,
+           const std::function<void(const std::string&, std::vector<packProblem>&)>& afterLevel) {
     levelPack pack;
     pack.id = id;
     pack.folder = withSlash(folder);
-    pack.runsFolder = pack.folder + "runs/";
+    pack.runsFolder = runsFolder.empty() ? pack.folder + "runs/" : runsFolder;
     readPackFile(pack);
     const std::string listPath = pack.folder + listName;
     const safeFile::content list = safeFile::readRegular(listPath, levelListLimit);
@@ -165,10 +191,19 @@ readPack(const std::string& folder, const std::string& id,
             pack.problems.push_back({path, p});
         if (!unplayable(found))
             pack.levels.push_back(name);
+        checkRunFile(pack.runPath(name), pack.problems);
         if (afterLevel)
             afterLevel(name, pack.problems);
     }
     return pack;
+}
+
+} // namespace
+
+levelPack
+readPack(const std::string& folder, const std::string& id,
+         const std::function<void(const std::string&, std::vector<packProblem>&)>& afterLevel) {
+    return readPackIn(folder, "", id, afterLevel);
 }
 
 std::vector<packChapter> readChapters(const std::string& path,
@@ -199,9 +234,8 @@ std::vector<packChapter> readChapters(const std::string& path,
 
 std::vector<levelPack> listPacks(const std::string& playerFolder) {
     std::vector<levelPack> packs;
-    packs.push_back(readPack(mainPackFolder, mainPackId));
+    packs.push_back(readPackIn(mainPackFolder, mainRunsFolder, mainPackId, {}));
     levelPack& campaign = packs.back();
-    campaign.runsFolder = mainRunsFolder;
     // The campaign is played by its whole list, as the profiles' progress counts it: a level
     // that cannot be opened says so when it comes up, as it always did.
     campaign.levels.clear();

@@ -47,7 +47,8 @@ extern const char* const myLevelsPackId;
 // refused.
 std::string packLevelNameProblem(const std::string& name);
 
-// Reads the pack in `folder` under `id`. Each level of the list is checked as `levelcheck` does;
+// Reads the pack in `folder` under `id`. Each level of the list is checked as `levelcheck` does,
+// and its recorded run read when there is one (replaying it is left to `levelcheck`);
 // a level that cannot be read or that the check finds wrong as a whole (no exit, no view) is left
 // out of `levels`, its messages kept. A level with faults on some of its lines stays playable,
 // its messages kept too. `afterLevel` is called for each level name the list may hold, after its

@@ -167,8 +167,8 @@ std::optional<bool> question(sf::RenderWindow& screen, std::wstring text, std::w
     }
 }
 
-std::optional<std::string> getName(sf::RenderWindow& screen) {
-    sf::Text label = uiText(tr(L"enterYourName"), grey);
+std::optional<std::string> getName(sf::RenderWindow& screen, const wchar_t* promptKey) {
+    sf::Text label = uiText(tr(promptKey), grey);
     auto centre = [&label] { label.setPosition(320 - textWidth(label) / 2, nameLabelY); };
     centre();
     sf::Sprite inputFrame(registry().img_cadreInput);

@@ -35,7 +35,8 @@ std::optional<bool> question(sf::RenderWindow& window, std::wstring message, std
 bool popup(sf::RenderWindow& window, std::wstring message, unsigned size = textSize);
 // Lets the player type a name: ASCII only, ended by Enter, as wide as the input frame allows and
 // at most `nameLimit` bytes. Nothing when the window is closed.
-std::optional<std::string> getName(sf::RenderWindow& window);
+std::optional<std::string> getName(sf::RenderWindow& window,
+                                   const wchar_t* promptKey = L"enterYourName");
 
 // Widest label of the name entry that still takes another letter; before the first letter the
 // label is the prompt, so the prompt must be narrower or nothing can be typed.

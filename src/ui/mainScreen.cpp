@@ -40,6 +40,7 @@ constexpr int deleteButtonFaint = 100, deleteButtonFull = 255;
 
 // The options button: a band under the flags, right of the new-game button.
 const sf::FloatRect optionsButton(490, 330, 140, 40);
+const sf::FloatRect editorButton(490, 378, 140, 32);
 constexpr unsigned optionsLabelSize = 22;
 
 const sf::Vector2f newGamePosition(170, 416);
@@ -601,26 +602,36 @@ std::optional<std::string> mainScreen(sf::RenderWindow& screen, sauvegarde& game
             }
         }
 
-        if (setting.openOptions) {
-            const bool over = optionsButton.contains(static_cast<float>(pointer.x),
-                                                     static_cast<float>(pointer.y));
-            sf::RectangleShape band(sf::Vector2f(optionsButton.width, optionsButton.height));
-            band.setPosition(optionsButton.left - (over ? 6 : 0), optionsButton.top);
+        // The options and the editor: bands under the flags, right of the new-game button.
+        const struct {
+            const sf::FloatRect& area;
+            const wchar_t* label;
+            const std::function<bool()>& open;
+        } buttons[] = {{optionsButton, L"pauseOptions", setting.openOptions},
+                       {editorButton, L"editorButton", setting.openEditor}};
+        for (const auto& button : buttons) {
+            if (!button.open)
+                continue;
+            const sf::FloatRect& area = button.area;
+            const bool over =
+                area.contains(static_cast<float>(pointer.x), static_cast<float>(pointer.y));
+            sf::RectangleShape band(sf::Vector2f(area.width, area.height));
+            band.setPosition(area.left - (over ? 6 : 0), area.top);
             band.setFillColor(over ? sf::Color(90, 160, 220) : sf::Color(50, 100, 150));
             band.setOutlineColor(sf::Color::Black);
             band.setOutlineThickness(rowOutline);
             screen.draw(band);
-            sf::Text label = uiText(tr(L"pauseOptions"));
+            sf::Text label = uiText(tr(button.label));
             label.setCharacterSize(optionsLabelSize);
-            const float x = band.getPosition().x + (optionsButton.width - textWidth(label)) / 2;
-            const float y = optionsButton.top + (optionsButton.height - textHeight(label)) / 2;
+            const float x = band.getPosition().x + (area.width - textWidth(label)) / 2;
+            const float y = area.top + (area.height - textHeight(label)) / 2;
             label.setPosition(x + 2, y + 2);
             screen.draw(label);
             label.setFillColor(sf::Color::White);
             label.setPosition(x, y);
             screen.draw(label);
             if (over && clicked) {
-                if (!setting.openOptions())
+                if (!button.open())
                     return std::nullopt;
                 centreNewGameLabel(newGameLabel);
             }

@@ -20,6 +20,8 @@ struct profileScreenSetting {
     std::string languageNotice;        // what went wrong with the stored language, if anything
     // Shows the options; false when the window was closed there. None: no options button.
     std::function<bool()> openOptions;
+    // Opens the level editor's menu; false when the window was closed there. None: no button.
+    std::function<bool()> openEditor;
     // Told of a profile the player deleted, after the save forgot it.
     std::function<void(const std::string&)> profileDeleted;
 };

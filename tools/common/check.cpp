@@ -4,7 +4,6 @@
 #include "common/run.h"
 
 #include <filesystem>
-#include <sstream>
 
 bool isPack(const std::string& path) {
     std::error_code error;
@@ -22,20 +21,8 @@ std::vector<packProblem> checkPack(const std::string& folder) {
             return; // a run is optional
         std::string refused;
         const std::vector<input::scriptedFrame> run = run::read(runPath, refused);
-        if (!refused.empty()) {
-            // The reader says "path:line: reason"; the line goes where a level's would.
-            levelProblem p{0, refused};
-            if (refused.rfind(runPath + ":", 0) == 0) {
-                std::istringstream rest(refused.substr(runPath.size() + 1));
-                std::string reason;
-                if (rest >> p.line && std::getline(rest, reason) && reason.rfind(": ", 0) == 0)
-                    p.message = reason.substr(2);
-                else
-                    p = {0, refused.substr(runPath.size() + 1)};
-            }
-            found.push_back({runPath, p});
-            return;
-        }
+        if (!refused.empty())
+            return; // the pack's reading said why
         std::string heroes;
         const playOutcome outcome = replayHeadless(level, run, heroes);
         if (!outcome.completed)
