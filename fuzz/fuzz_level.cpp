@@ -54,7 +54,7 @@ void play(const std::string& path, int keys) {
             player.held.insert(sf::Keyboard::Space);
         lvl.step();
         if (drawing)
-            lvl.draw();
+            lvl.draw(registry().screen);
         openTextpopups(lvl, nullptr);
     }
 }
