@@ -562,6 +562,14 @@ void editor::handle(const sf::Event& event) {
 }
 
 void editor::update() {
+    // Arrows still held from a test play scroll nothing until they are let go.
+    const bool arrowHeld =
+        input::isKeyDown(sf::Keyboard::Left) || input::isKeyDown(sf::Keyboard::Right) ||
+        input::isKeyDown(sf::Keyboard::Up) || input::isKeyDown(sf::Keyboard::Down);
+    if (!arrowHeld)
+        arrowsFromPlay = false;
+    if (arrowsFromPlay)
+        return;
     const int step = scrollStep * scale;
     if (input::isKeyDown(sf::Keyboard::Left))
         origin.x -= step;
@@ -907,6 +915,7 @@ editorEnd editLevel(sf::RenderWindow& window, const std::string& path) {
             session.pending = editor::request::none;
             if (!testPlay(window, session.document.text(), session.path))
                 return editorEnd::closed;
+            session.arrowsFromPlay = true;
             continue;
         }
         if (session.pending == editor::request::leave) {

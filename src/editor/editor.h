@@ -64,12 +64,13 @@ class editor {
 
     levelDocument document;
     std::string path;
-    std::string problem;       // why the file could not be read or written, shown in the strip
-    int selected = -1;         // the selected line, or -1
-    int placing = -1;          // the palette kind that the next click places, or -1
-    int grid = 32;             // 16 or 32
-    int scale = 1;             // the level shows zoomed out by 1, 2 or 4
-    sf::Vector2i origin{0, 0}; // the level point at the area's top left corner
+    std::string problem;         // why the file could not be read or written, shown in the strip
+    int selected = -1;           // the selected line, or -1
+    int placing = -1;            // the palette kind that the next click places, or -1
+    int grid = 32;               // 16 or 32
+    int scale = 1;               // the level shows zoomed out by 1, 2 or 4
+    sf::Vector2i origin{0, 0};   // the level point at the area's top left corner
+    bool arrowsFromPlay = false; // the arrows held now were pressed in a test play
 
     // The level as the document builds it now, and each line's box in level pixels (empty for
     // lines without a place).

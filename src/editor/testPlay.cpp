@@ -120,7 +120,10 @@ bool testPlay(sf::RenderWindow& window, const std::string& text, const std::stri
                 }
                 current.draw(window);
                 display::usePictureView(window);
+                // A key still held from the run must not close the message at its first repeat.
+                window.setKeyRepeatEnabled(false);
                 closed = !popup(window, said, editorLayout::messageTextSize);
+                window.setKeyRepeatEnabled(true);
                 break;
             }
             if (current.pauseRequested)
