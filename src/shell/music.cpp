@@ -51,6 +51,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelGlassTimer", hallTrack},
     {"lvl/LevelGlassDoor", hallTrack},
     {"lvl/LevelPeriscope", hallTrack},
+    {"lvl/LevelMeltWindow", hallTrack},
     {"lvl/LevelKeystone", hallTrack},
     {"lvl/LevelUpdraft", hallTrack},
     {"lvl/LevelArcs", hallTrack},
