@@ -1,8 +1,10 @@
+#include "common/levelPlay.h"
 #include "editor/editor.h"
 #include "editor/editorKinds.h"
 #include "editor/editorMenu.h"
 #include "level/loader.h"
 #include "level/parsing.h"
+#include "level/runRecorder.h"
 #include "save/safeFile.h"
 #include "shell/ressources.h"
 #include "state_hash.h"
@@ -329,4 +331,53 @@ TEST(Editor, LevelOfAnotherPackOpensAsACopyInMyLevels) {
     EXPECT_EQ(dir.read("mine/LevelList"), "Level1\nLevel1-2\n");
     EXPECT_EQ(copyIntoMyLevels("campaign/", "Missing", "", "mine/", why), "");
     EXPECT_NE(why, "");
+}
+
+// F5 plays the level as the editor holds it; Escape comes back with the view and the selection
+// as they were. F6 records: the attempt that reaches the exit is kept as the level's run, which
+// replays to the exit.
+TEST(Editor, TestPlayRecordsTheRunThatReachesTheExit) {
+    scratchDir dir;
+    // A corridor: holding Right reaches the exit.
+    const std::string corridor = "v 0 0 640 480\nb 0 448 640 32\nb 0 0 32 448\nb 608 0 32 448\n"
+                                 "h 64 418\ne 320 384 64 64\n";
+    dir.write("pack/corridor", corridor);
+    scriptedInput script;
+    for (const sf::Event& e : click(onLevel(70, 400)))
+        script.hold({}, 1, {e});
+    script.hold({}, 1, {input::keyPressed(sf::Keyboard::F5)});
+    script.idle(5);
+    script.hold({sf::Keyboard::Escape}, 1, {input::keyPressed(sf::Keyboard::Escape)});
+    script.idle(2);
+    script.hold({}, 1, {input::keyPressed(sf::Keyboard::F5)});
+    script.idle(3);
+    script.hold({}, 1, {input::keyPressed(sf::Keyboard::F6)});
+    script.hold({sf::Keyboard::Right}, 200);
+    script.idle(2);
+    script.hold({}, 1, {input::keyPressed(sf::Keyboard::Enter)}); // the exit's message
+    script.idle(2);
+    EXPECT_EQ(editLevel(registry().screen, "pack/corridor"), editorEnd::scriptEnded);
+    std::string error;
+    const auto run = run::read("pack/runs/corridor.txt", error);
+    ASSERT_EQ(error, "");
+    std::string heroes;
+    EXPECT_TRUE(replayHeadless("pack/corridor", run, heroes).completed) << heroes;
+    EXPECT_EQ(dir.read("pack/corridor"), corridor) << "test play writes no level";
+}
+
+// Every shipped level opened in the editor and saved without an edit is the same file.
+TEST(Editor, ShippedLevelsSaveUneditedByteForByte) {
+    const std::vector<std::string> levels = levelListLoader();
+    ASSERT_GT(levels.size(), 20u);
+    std::vector<std::string> texts;
+    for (const std::string& path : levels)
+        texts.push_back(safeFile::readRegular(path, levelFileLimit).bytes);
+    scratchDir dir;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        dir.write("copy", texts[i]);
+        editor e("copy");
+        EXPECT_FALSE(e.unsaved()) << levels[i];
+        ASSERT_TRUE(e.save()) << e.problem;
+        EXPECT_EQ(dir.read("copy"), texts[i]) << levels[i];
+    }
 }
