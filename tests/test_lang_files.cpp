@@ -410,6 +410,32 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
         << path << " has lines that do not fit:" << overflows.str();
 }
 
+// A label centred in its band keeps its letters and their shadow off the band's edges: the
+// descenders of "Halle neu beginnen" used to run into the pause menu's outline.
+TEST_P(LanguageFile, MenuLabelsSitInsideTheirBands) {
+    constexpr float shadow = 2; // the menus draw each label over its shadow, this much lower
+    struct band {
+        std::vector<std::wstring> keys;
+        unsigned size;
+        float height;
+    } bands[] = {{{}, textSize, pauseLayout::bandHeight},
+                 {{}, optionsLayout::rowTextSize, optionsLayout::bandHeight}};
+    for (pauseChoice item :
+         {pauseChoice::resume, pauseChoice::restart, pauseChoice::showMe, pauseChoice::levels,
+          pauseChoice::options, pauseChoice::title, pauseChoice::quit})
+        bands[0].keys.push_back(pauseLabelKey(item));
+    bands[1].keys.assign(std::begin(optionsRowKeys), std::end(optionsRowKeys));
+    constexpr float top = 100;
+    for (const band& b : bands)
+        for (const std::wstring& key : b.keys) {
+            sf::Text label(displayString(text(key)), gameFont(), b.size);
+            label.setPosition(0, centredTextTop(label, top, b.height));
+            const sf::FloatRect ink = label.getGlobalBounds();
+            EXPECT_GE(ink.top, top) << utf8(key);
+            EXPECT_LE(ink.top + ink.height + shadow, top + b.height) << utf8(key);
+        }
+}
+
 // French sets a no-break space before : ! ? and » and after «, so a line never starts with the
 // mark alone; an ordinary space there is a typo the font-fit test cannot see.
 TEST(FrenchTexts, SetNoBreakSpacesAroundHighPunctuation) {

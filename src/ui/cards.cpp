@@ -91,6 +91,6 @@ void drawLevelName(sf::RenderTarget& screen, const std::wstring& name, int frame
     band.setOutlineThickness(outline);
     screen.draw(band);
     drawText(screen, text, (display::pictureWidth - textWidth(text)) / 2,
-             60 + (48 - textHeight(text)) / 2, alpha);
+             centredTextTop(text, 60, 48), alpha);
     screen.setView(view);
 }

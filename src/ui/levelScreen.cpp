@@ -78,7 +78,7 @@ void drawShadowed(sf::RenderTarget& screen, sf::Text text, float x, float y) {
 
 void drawCentred(sf::RenderTarget& screen, const sf::Text& text, float top, float height) {
     drawShadowed(screen, text, (display::pictureWidth - textWidth(text)) / 2,
-                 top + (height - textHeight(text)) / 2);
+                 centredTextTop(text, top, height));
 }
 
 // A triangle pointing left or right, centred at `x` in a band.

@@ -166,7 +166,7 @@ void drawHeading(sf::RenderTarget& screen) {
     sf::Text heading = uiText(tr(L"profilesHeading"));
     heading.setCharacterSize(headingSize);
     const float x = (headingWidth - textWidth(heading)) / 2;
-    const float y = (headingHeight - textHeight(heading)) / 2;
+    const float y = centredTextTop(heading, 0, headingHeight);
     heading.setPosition(x + 2, y + 2);
     screen.draw(heading);
     heading.setFillColor(sf::Color::White);
@@ -624,7 +624,7 @@ std::optional<std::string> mainScreen(sf::RenderWindow& screen, sauvegarde& game
             sf::Text label = uiText(tr(button.label));
             label.setCharacterSize(optionsLabelSize);
             const float x = band.getPosition().x + (area.width - textWidth(label)) / 2;
-            const float y = area.top + (area.height - textHeight(label)) / 2;
+            const float y = centredTextTop(label, area.top, area.height);
             label.setPosition(x + 2, y + 2);
             screen.draw(label);
             label.setFillColor(sf::Color::White);

@@ -268,14 +268,14 @@ bool optionsScreen(sf::RenderWindow& screen, options::settings& s, const std::st
                  headingBand);
         const sf::Text heading = uiText(tr(L"optionsHeading"));
         drawShadowed(screen, heading, (display::pictureWidth - textWidth(heading)) / 2,
-                     headingTop + (headingHeight - textHeight(heading)) / 2);
+                     centredTextTop(heading, headingTop, headingHeight));
         for (int r = 0; r < static_cast<int>(rowCount); ++r) {
             const bool on = r == chosen;
             const float left = bandLeft + (on ? chosenShift : 0);
             const float top = firstBandTop + static_cast<float>(r) * bandStep;
             drawBand(screen, left, top, bandWidth, bandHeight, on ? bandChosen : bandIdle);
             const sf::Text label = rowText(tr(optionsRowKeys[r]));
-            const float y = top + (bandHeight - textHeight(label)) / 2;
+            const float y = centredTextTop(label, top, bandHeight);
             drawShadowed(screen, label, left + labelInset, y);
             const sf::Text value = rowText(valueOf(r, s, language, waiting && on));
             drawShadowed(screen, value, left + bandWidth - labelInset - textWidth(value), y);
@@ -286,7 +286,7 @@ bool optionsScreen(sf::RenderWindow& screen, options::settings& s, const std::st
                      noticeBand);
             const sf::Text said = rowText(notice);
             drawShadowed(screen, said, (display::pictureWidth - textWidth(said)) / 2,
-                         noticeTop + (noticeHeight - textHeight(said)) / 2);
+                         centredTextTop(said, noticeTop, noticeHeight));
         }
         display::show(screen);
         pacing::waitRestOfFrame(clock);

@@ -32,7 +32,7 @@ void drawLabel(sf::RenderTarget& screen, const std::wstring& text, float centreX
                float height) {
     sf::Text label = uiText(text, sf::Color::Black);
     const float x = centreX - textWidth(label) / 2;
-    const float y = top + (height - textHeight(label)) / 2;
+    const float y = centredTextTop(label, top, height);
     label.setPosition(x + shadow.x, y + shadow.y);
     screen.draw(label);
     label.setFillColor(sf::Color::White);

@@ -61,7 +61,7 @@ void drawBanner(sf::RenderTarget& screen) {
     screen.draw(band);
     sf::Text text = uiText(tr(L"solutionBanner"));
     const float x = (display::pictureWidth - textWidth(text)) / 2;
-    const float y = bannerTop + (bannerHeight - textHeight(text)) / 2;
+    const float y = centredTextTop(text, bannerTop, bannerHeight);
     text.setPosition(x + 2, y + 2);
     screen.draw(text);
     text.setFillColor(sf::Color::White);

@@ -20,6 +20,14 @@ float textHeight(const sf::Text& text) {
     return bounds.top + bounds.height;
 }
 
+float centredTextTop(const sf::Text& text, float top, float height) {
+    if (!text.getFont())
+        return top;
+    const sf::Text line(displayString(L"Hg"), *text.getFont(), text.getCharacterSize());
+    const sf::FloatRect span = line.getLocalBounds();
+    return top + (height - span.height) / 2 - span.top;
+}
+
 sf::Text wrappedText(const std::wstring& text, float width, unsigned size, sf::Color colour) {
     sf::Text drawable(displayString(L""), gameFont(), size);
     drawable.setFillColor(colour);
