@@ -128,7 +128,7 @@ std::vector<keyPlace> gameKeys() {
     keys.push_back({L"hallsHeading", place::menuBand});
     keys.push_back({L"hallNumber", place::hallName});
     keys.push_back({L"tileDeaths", place::tileLine});
-    for (const wchar_t* key : {L"hallLocked", L"hallBest", L"hallAttempts"})
+    for (const wchar_t* key : {L"hallLocked", L"hallBest", L"hallAttempts", L"hallPar"})
         keys.push_back({key, place::hallInfo});
     keys.push_back({L"packAuthor", place::chapterName});
     keys.push_back({L"packEmpty", place::hallInfo});
@@ -357,7 +357,7 @@ TEST_P(LanguageFile, EveryLineFitsWhereItIsDrawn) {
     for (const std::wstring& info :
          {text(L"packEmpty"), text(L"hallNumber") + L" 26: " + text(L"hallLocked"),
           text(L"hallNumber") + L" 26: " + text(L"hallBest") + L" 10:00.0, 999 " +
-              text(L"hallAttempts"),
+              text(L"hallAttempts") + L", " + text(L"hallPar") + L" 10:00.0",
           text(L"hallNumber") + L" 26: " + text(L"hallBest") + L" 10:00.0, 1 " +
               text(L"hallAttemptsOne")})
         check(L"the line under the tiles \"" + info + L"\"",

@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "level/packs.h"
+#include "level/runFile.h"
 #include "save/records.h"
 #include "shell/display.h"
 #include "shell/music.h"
@@ -134,6 +135,13 @@ TEST(ShippedLevels, CampaignPackHasTitlesAndWholeChapters) {
     ASSERT_GT(lines, 1u);
     EXPECT_EQ(chapters.size(), lines);
     EXPECT_FALSE(chapters.front().key.empty()) << "the first level opens no chapter";
+    // Every level shows an expert's time: the frames of its recorded run.
+    for (const std::string& level : campaign.levels) {
+        std::string error;
+        const auto par = campaign.parFrames.find(level);
+        ASSERT_NE(par, campaign.parFrames.end()) << level;
+        EXPECT_EQ(par->second, run::read(campaign.runPath(level), error).size()) << level;
+    }
 }
 
 // A chapter runs from its first level to the next chapter's; lines that would break that order are

@@ -140,15 +140,16 @@ std::string packLevelNameProblem(const std::string& name) {
 
 namespace {
 
-// A run file that cannot be read: "Show me" would have nothing to play.
-void checkRunFile(const std::string& runPath, std::vector<packProblem>& problems) {
+// A run file that cannot be read: "Show me" would have nothing to play. Gives the run's frames,
+// 0 without a readable run.
+std::size_t checkRunFile(const std::string& runPath, std::vector<packProblem>& problems) {
     std::error_code error;
     if (!fs::exists(runPath, error))
-        return; // a run is optional
+        return 0; // a run is optional
     std::string refused;
-    run::read(runPath, refused);
+    const std::size_t frames = run::read(runPath, refused).size();
     if (refused.empty())
-        return;
+        return frames;
     // The reader says "path:line: reason"; the line goes where a level's would.
     levelProblem p{0, refused};
     if (refused.rfind(runPath + ":", 0) == 0) {
@@ -160,6 +161,7 @@ void checkRunFile(const std::string& runPath, std::vector<packProblem>& problems
             p = {0, refused.substr(runPath.size() + 1)};
     }
     problems.push_back({runPath, p});
+    return 0;
 }
 
 levelPack
@@ -191,7 +193,8 @@ readPackIn(const std::string& folder, const std::string& runsFolder, const std::
             pack.problems.push_back({path, p});
         if (!unplayable(found))
             pack.levels.push_back(name);
-        checkRunFile(pack.runPath(name), pack.problems);
+        if (const std::size_t frames = checkRunFile(pack.runPath(name), pack.problems))
+            pack.parFrames[name] = frames;
         if (afterLevel)
             afterLevel(name, pack.problems);
     }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct levelPack {
     std::wstring titles[packLanguages];
     std::vector<std::string> levels;   // the names of the levels that can be played, in order
     std::vector<packProblem> problems; // what is wrong, in the order of the files
+    // The frames of each level's recorded run, the time an expert reaches; levels without a
+    // readable run are missing.
+    std::map<std::string, std::size_t> parFrames;
 
     // The title in `language`; else in English, French or German; else the name; else the id.
     std::wstring title(int language) const;

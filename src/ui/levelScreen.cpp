@@ -501,6 +501,10 @@ levelChoice levelScreen(sf::RenderWindow& screen, const std::vector<levelPack>& 
             else if (r.completed)
                 info += L": " + tr(L"hallBest") + L" " + frameTime(r.bestFrames) + L", " +
                         std::to_wstring(r.attempts) + L" " + countWord(L"hallAttempts", r.attempts);
+            const auto par = view->pack->parFrames.find(view->pack->levels[*described]);
+            if (view->open[*described] && par != view->pack->parFrames.end())
+                info += (r.completed ? L", " : L": ") + tr(L"hallPar") + L" " +
+                        frameTime(static_cast<int>(par->second));
         }
         const sf::Text infoText = fitted(info, infoTextSize, display::pictureWidth - 2 * tilesLeft);
         drawShadowed(screen, infoText, (display::pictureWidth - textWidth(infoText)) / 2, infoTop);
