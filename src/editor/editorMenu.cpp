@@ -51,7 +51,7 @@ void drawBand(sf::RenderWindow& window, const sf::FloatRect& r, const std::wstri
     text.setCharacterSize(rowTextSize);
     while (textWidth(text) > r.width - 16 && text.getCharacterSize() > 10)
         text.setCharacterSize(text.getCharacterSize() - 1);
-    const float x = r.left + 10, y = r.top + (r.height - textHeight(text)) / 2;
+    const float x = r.left + 10, y = centredTextTop(text, r.top, r.height);
     text.setPosition(x + 2, y + 2);
     window.draw(text);
     text.setFillColor(sf::Color::White);
