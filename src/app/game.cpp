@@ -234,9 +234,11 @@ loopEnd levelLoop(sf::RenderWindow& window, const std::vector<std::string>& leve
     return loopEnd::listFinished;
 }
 
-int runGame() {
-    platform::reuseLargeAllocations();
-    // Everything after this reads data relative to the data folder and saves in the save folder.
+namespace {
+
+// What every program of the game's window starts from: the data and save folders, a display, and
+// the player's options (the first start picks the window size). False without a display.
+bool prepareToShow(bool keepFirstScale) {
     const gameFolders folders = platform::findFolders();
     useFolders(folders);
     prepareSaveFolder(folders);
@@ -244,15 +246,27 @@ int runGame() {
     // the media library.
     if (!platform::hasDisplay()) {
         std::cerr << "Lumenhall needs a graphical display." << std::endl;
-        return 1;
+        return false;
     }
     options::settings& settings = playerOptions();
     settings = options::load(saveFile(optionsSaveName));
     if (settings.scale == 0) {
         const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
         settings.scale = options::firstScale(desktop.width, desktop.height);
-        options::save(saveFile(optionsSaveName), settings);
+        if (keepFirstScale)
+            options::save(saveFile(optionsSaveName), settings);
     }
+    return true;
+}
+
+} // namespace
+
+int runGame() {
+    platform::reuseLargeAllocations();
+    // Everything after this reads data relative to the data folder and saves in the save folder.
+    if (!prepareToShow(true))
+        return 1;
+    options::settings& settings = playerOptions();
     for (;;) {
         initRessource();
         // The one window: every screen and the level loop draw on it.
@@ -371,19 +385,9 @@ int runEditor(const std::string& path) {
     // The data folder becomes the working directory: the file is named from where we started.
     std::error_code error;
     const std::string file = std::filesystem::absolute(path, error).string();
-    const gameFolders folders = platform::findFolders();
-    useFolders(folders);
-    prepareSaveFolder(folders);
-    if (!platform::hasDisplay()) {
-        std::cerr << "Lumenhall needs a graphical display." << std::endl;
+    if (!prepareToShow(false))
         return 1;
-    }
     options::settings& settings = playerOptions();
-    settings = options::load(saveFile(optionsSaveName));
-    if (settings.scale == 0) {
-        const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-        settings.scale = options::firstScale(desktop.width, desktop.height);
-    }
     initRessource();
     backgroundMusic music;
     sf::RenderWindow& window = registry().screen;
