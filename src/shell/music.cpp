@@ -68,6 +68,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelBurrowBeam", machinesTrack},
     {"lvl/LevelTwinSacrifice", machinesTrack},
     {"lvl/LevelDraftRelay", machinesTrack},
+    {"lvl/LevelSentryPlug", machinesTrack},
     {"lvl/LevelWorkshopFinale", machinesTrack},
     {"lvl/LevelArbre1", treeTrack},
     {"lvl/LevelArbre2", treeTrack},
