@@ -69,6 +69,7 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelTwinSacrifice", machinesTrack},
     {"lvl/LevelDraftRelay", machinesTrack},
     {"lvl/LevelSentryPlug", machinesTrack},
+    {"lvl/LevelCrateGates", machinesTrack},
     {"lvl/LevelWorkshopFinale", machinesTrack},
     {"lvl/LevelArbre1", treeTrack},
     {"lvl/LevelArbre2", treeTrack},
