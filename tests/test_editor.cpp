@@ -1,5 +1,6 @@
 #include "common/levelPlay.h"
 #include "editor/editor.h"
+#include "editor/editorIcons.h"
 #include "editor/editorKinds.h"
 #include "editor/editorMenu.h"
 #include "level/loader.h"
@@ -379,5 +380,25 @@ TEST(Editor, ShippedLevelsSaveUneditedByteForByte) {
         EXPECT_FALSE(e.unsaved()) << levels[i];
         ASSERT_TRUE(e.save()) << e.problem;
         EXPECT_EQ(dir.read("copy"), texts[i]) << levels[i];
+    }
+}
+
+// Every palette entry is a picture of its kind: none is the bare background, where the game draws
+// nothing and no drawing stands in, and no two kinds look the same.
+TEST(Editor, EveryPaletteEntryHasAPictureOfItsOwn) {
+    initRessource();
+    const auto pixels = [](const editorKind& kind) {
+        const auto icon = makeKindIcon(kind, 28);
+        const sf::Image image = icon->getTexture().copyToImage();
+        return std::vector<sf::Uint8>(image.getPixelsPtr(), image.getPixelsPtr() + 4 * 28 * 28);
+    };
+    const auto bare = pixels(editorKind{"none", {"none"}});
+    std::vector<std::pair<std::string, std::vector<sf::Uint8>>> seen;
+    for (const editorKind& kind : editorKinds()) {
+        const auto mine = pixels(kind);
+        EXPECT_TRUE(mine != bare) << kind.key << " shows only the background";
+        for (const auto& [other, theirs] : seen)
+            EXPECT_TRUE(mine != theirs) << kind.key << " looks like " << other;
+        seen.emplace_back(kind.key, mine);
     }
 }
