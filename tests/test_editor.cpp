@@ -446,3 +446,40 @@ TEST(Editor, OpensWithTheLevelInView) {
         check(o.whole.top, o.whole.height, from.y, to.y);
     }
 }
+
+// Records without a place on the map are picked in their strip: selected for the panel, deleted,
+// and back with undo; a click there while placing picks and places nothing.
+TEST(Editor, RecordsWithoutAPlaceArePickedInTheirStrip) {
+    scratchDir dir;
+    dir.write("scenes",
+              "v 0 0 640 480\nh 64 384\ntextpopup 0\nb 0 448 640 32\nspecial 3\npincette\n");
+    editor e("scenes");
+    const auto send = [&](const std::vector<sf::Event>& events) {
+        for (const sf::Event& event : events)
+            e.handle(event);
+    };
+    const auto cell = [&](int n) {
+        const sf::IntRect c = e.placelessCell(n);
+        return sf::Vector2i(c.left + c.width / 2, c.top + c.height / 2);
+    };
+    ASSERT_EQ(e.placeless(), (std::vector<int>{2, 4, 5}));
+    send(click(cell(1)));
+    EXPECT_EQ(e.selected, 4);
+    ASSERT_EQ(e.panelRows(), 1);
+    send(click(panelRow(0)));
+    send({input::textEntered('1'), input::keyPressed(sf::Keyboard::Enter)});
+    EXPECT_EQ(e.document.lines[4].text, "special 1");
+
+    const std::string before = e.document.text();
+    send({input::keyPressed(sf::Keyboard::Delete)});
+    EXPECT_EQ(e.placeless(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(e.selected, -1);
+    send({ctrl(sf::Keyboard::Z)});
+    EXPECT_EQ(e.document.text(), before);
+
+    send(click(paletteCell("textpopup")));
+    send(click(cell(2)));
+    EXPECT_EQ(e.selected, 5);
+    EXPECT_EQ(e.placing, -1);
+    EXPECT_EQ(e.document.text(), before);
+}

@@ -312,7 +312,8 @@ void editor::press(const sf::Event::MouseButtonEvent& button) {
             placing = placing == kind ? -1 : kind;
         return;
     }
-    if (picture.y >= areaHeight || pressPanel(picture) || pressProblems(picture))
+    if (picture.y >= areaHeight || pressPlaceless(picture) || pressPanel(picture) ||
+        pressProblems(picture))
         return;
     commitTyped();
     const sf::Vector2i at = toLevel(picture);
@@ -598,7 +599,8 @@ void editor::drawOverlays(sf::RenderTarget& target) {
                         static_cast<float>(l.viewBottom - l.viewTop)),
           sf::Color::Transparent, viewBounds, 2 * thin);
     drawLinks(target);
-    if (selected >= 0) {
+    // A record without a place shows selected in its strip only.
+    if (selected >= 0 && lineBoxes[selected].width > 0) {
         const sf::FloatRect box = lineBoxes[selected];
         frame(box, sf::Color(255, 230, 90, 40), selection, 2 * thin);
         const editorKind* kind = findKind(document.lines[selected].words[0]);
@@ -737,6 +739,81 @@ bool editor::pressPanel(sf::Vector2i picture) {
     return true;
 }
 
+std::vector<int> editor::placeless() {
+    std::vector<int> lines;
+    const std::vector<sf::FloatRect>& all = boxes();
+    for (std::size_t i = 0; i < all.size() && lines.size() < placelessShown; ++i)
+        if (document.lines[i].record && all[i].width <= 0)
+            lines.push_back(static_cast<int>(i));
+    return lines;
+}
+
+sf::IntRect editor::placelessCell(int n) {
+    const int count = static_cast<int>(placeless().size());
+    const int step = placelessSide + placelessGap;
+    return {640 - (count - n) * step, placelessGap, placelessSide, placelessSide};
+}
+
+int editor::placelessAt(sf::Vector2i picture) {
+    const std::vector<int> lines = placeless();
+    for (std::size_t n = 0; n < lines.size(); ++n)
+        if (placelessCell(static_cast<int>(n)).contains(picture))
+            return lines[n];
+    return -1;
+}
+
+bool editor::pressPlaceless(sf::Vector2i picture) {
+    const int line = placelessAt(picture);
+    if (line < 0)
+        return false;
+    commitTyped();
+    placing = -1;
+    selected = line;
+    return true;
+}
+
+void editor::drawPlaceless(sf::RenderTarget& target) {
+    const std::vector<int> lines = placeless();
+    if (lines.empty())
+        return;
+    const sf::IntRect first = placelessCell(0);
+    target.draw(bandShape({static_cast<float>(first.left - placelessGap), -outline,
+                           static_cast<float>(640 - first.left + placelessGap + outline),
+                           static_cast<float>(placelessSide + 2 * placelessGap) + outline},
+                          band));
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::vector<std::string>& words = document.lines[lines[n]].words;
+        const sf::IntRect cell = placelessCell(static_cast<int>(n));
+        const editorKind* kind = findKind(words[0]);
+        sf::RectangleShape shape(
+            {static_cast<float>(placelessSide), static_cast<float>(placelessSide)});
+        shape.setPosition(static_cast<float>(cell.left), static_cast<float>(cell.top));
+        const bool chosen = lines[n] == selected;
+        shape.setOutlineThickness(chosen ? 2 : 1);
+        shape.setOutlineColor(chosen ? selection : cell.contains(pointer) ? sf::Color::White : ink);
+        if (kind) {
+            if (icons.empty())
+                makeIcons();
+            shape.setTexture(
+                &icons[static_cast<std::size_t>(kind - editorKinds().data())]->getTexture());
+        }
+        target.draw(shape);
+        // The type tells two text boxes or scenes apart.
+        if (words.size() > 1) {
+            sf::Text type = stripText(StringToWString(words[1]), placelessTextSize);
+            const float width = textWidth(type) + 3, height = placelessTextSize + 1;
+            const float right = static_cast<float>(cell.left + placelessSide);
+            const float bottom = static_cast<float>(cell.top + placelessSide);
+            sf::RectangleShape badge({width, height});
+            badge.setPosition(right - width, bottom - height);
+            badge.setFillColor(ink);
+            target.draw(badge);
+            type.setPosition(right - width + 1, bottom - height - 2);
+            target.draw(type);
+        }
+    }
+}
+
 void editor::drawPanel(sf::RenderTarget& target) {
     if (selected < 0)
         return;
@@ -765,10 +842,14 @@ void editor::drawPanel(sf::RenderTarget& target) {
               panelTop + height - panelRowHeight + 2);
 }
 
+void editor::makeIcons() {
+    for (const editorKind& kind : editorKinds())
+        icons.push_back(makeKindIcon(kind, iconSize));
+}
+
 void editor::drawPalette(sf::RenderTarget& target) {
     if (icons.empty())
-        for (const editorKind& kind : editorKinds())
-            icons.push_back(makeKindIcon(kind, iconSize));
+        makeIcons();
     target.draw(bandShape({0, -outline, paletteWidth - outline, 480 + 2 * outline}, band));
     for (std::size_t i = 0; i < icons.size(); ++i) {
         const float x = static_cast<float>(static_cast<int>(i) % paletteColumns * cellWidth + 3);
@@ -800,7 +881,10 @@ void editor::drawStrip(sf::RenderTarget& target) {
     if (scale > 1)
         status += L"   1/" + std::to_wstring(scale);
     const int named = hovered >= 0 ? hovered : placing;
-    if (named >= 0)
+    const int pointed = placelessAt(pointer);
+    if (pointed >= 0)
+        status += L"   " + tr(kindNameKey(document.lines[pointed].words[0]));
+    else if (named >= 0)
         status += L"   " + tr(kindNameKey(editorKinds()[static_cast<std::size_t>(named)].key));
     else if (selected >= 0)
         status += L"   " + tr(kindNameKey(document.lines[selected].words[0]));
@@ -836,6 +920,7 @@ void editor::draw(sf::RenderTarget& target) {
     drawPalette(target);
     drawStrip(target);
     drawPanel(target);
+    drawPlaceless(target);
     drawProblems(target);
 }
 

@@ -39,6 +39,12 @@ constexpr int problemsLeft = 640 - problemsWidth;
 constexpr int problemRowHeight = 15;
 constexpr int problemRowsShown = 5;
 constexpr unsigned problemTextSize = 12;
+// The records without a place on the map (text boxes, scripted scenes, pincers), one cell each
+// along the area's top right, above the panel.
+constexpr int placelessSide = 20;
+constexpr int placelessGap = 2;
+constexpr int placelessShown = 8;
+constexpr unsigned placelessTextSize = 10;
 } // namespace editorLayout
 
 // A walled room of the window's size, with a hero and an exit: what a new level starts as.
@@ -87,6 +93,11 @@ class editor {
     // be picked; -1 for none.
     int lineAt(sf::Vector2i at);
 
+    // The records that have no place on the map, in file order (at most placelessShown), and the
+    // cell of the n-th in the picture: they are picked there.
+    std::vector<int> placeless();
+    sf::IntRect placelessCell(int n);
+
     // What the checker says of the level as it stands (checked when no drag is under way).
     const std::vector<levelProblem>& problems();
     // The top of the problems panel, in picture pixels.
@@ -113,6 +124,7 @@ class editor {
     void duplicate();
     void dragTo(sf::Vector2i at);
     bool onResizeCorner(sf::Vector2i at);
+    void makeIcons();
     void drawPalette(sf::RenderTarget& target);
     void drawStrip(sf::RenderTarget& target);
     void drawOverlays(sf::RenderTarget& target);
@@ -121,6 +133,9 @@ class editor {
     void drawProblems(sf::RenderTarget& target);
     bool pressProblems(sf::Vector2i picture);
     bool pressPanel(sf::Vector2i picture);
+    bool pressPlaceless(sf::Vector2i picture);
+    int placelessAt(sf::Vector2i picture); // the line under a cell, or -1
+    void drawPlaceless(sf::RenderTarget& target);
     int panelRowAt(sf::Vector2i picture) const;
     void nudge(int field, int direction);
     void commitTyped();
