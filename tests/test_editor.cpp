@@ -1,5 +1,6 @@
 #include "common/levelPlay.h"
 #include "editor/editor.h"
+#include "editor/editorIcons.h"
 #include "editor/editorKinds.h"
 #include "editor/editorMenu.h"
 #include "level/loader.h"
@@ -379,5 +380,69 @@ TEST(Editor, ShippedLevelsSaveUneditedByteForByte) {
         EXPECT_FALSE(e.unsaved()) << levels[i];
         ASSERT_TRUE(e.save()) << e.problem;
         EXPECT_EQ(dir.read("copy"), texts[i]) << levels[i];
+    }
+}
+
+// Every palette entry is a picture of its kind: none is the bare background, where the game draws
+// nothing and no drawing stands in, and no two kinds look the same.
+TEST(Editor, EveryPaletteEntryHasAPictureOfItsOwn) {
+    initRessource();
+    const auto pixels = [](const editorKind& kind) {
+        const auto icon = makeKindIcon(kind, 28);
+        const sf::Image image = icon->getTexture().copyToImage();
+        return std::vector<sf::Uint8>(image.getPixelsPtr(), image.getPixelsPtr() + 4 * 28 * 28);
+    };
+    const auto bare = pixels(editorKind{"none", {"none"}});
+    std::vector<std::pair<std::string, std::vector<sf::Uint8>>> seen;
+    for (const editorKind& kind : editorKinds()) {
+        const auto mine = pixels(kind);
+        EXPECT_TRUE(mine != bare) << kind.key << " shows only the background";
+        for (const auto& [other, theirs] : seen)
+            EXPECT_TRUE(mine != theirs) << kind.key << " looks like " << other;
+        seen.emplace_back(kind.key, mine);
+    }
+}
+
+// A level opens framed: its view bounds (or, without them, its objects) in view, zoomed out as far
+// as a level larger than the window needs to be seen whole; along a side the area cannot hold
+// whole (one screen at full size, or a level too large for the least zoom) it starts at its edge.
+TEST(Editor, OpensWithTheLevelInView) {
+    struct opening {
+        const char* text;
+        int scale;
+        sf::IntRect whole;   // what must be in view
+        bool centred = true; // the objects' boxes reach a little round them
+    };
+    const std::vector<opening> openings = {
+        {"v 0 0 640 480\nh 64 384\n", 1, {0, 0, 640, 480}},
+        {"v 0 0 960 480\nh 64 384\n", 2, {0, 0, 960, 480}},
+        {"v 0 -480 1280 480\nh 64 384\n", 4, {0, -480, 1280, 960}},
+        {"v 2000 -1500 2320 -1260\nh 2064 -1300\n", 1, {2000, -1500, 320, 240}},
+        {"v -640 0 1920 1920\nh 64 384\n", 4, {-640, 0, 2560, 1920}},
+        {"v 0 0 8000 480\nh 64 384\n", 4, {0, 0, 8000, 480}},
+        // No view bounds: the objects.
+        {"b 3000 900 64 32\nh 3200 1000\n", 1, {3000, 900, 230, 130}, false},
+    };
+    scratchDir dir;
+    for (const opening& o : openings) {
+        dir.write("level", o.text);
+        const editor e("level");
+        EXPECT_EQ(e.scale, o.scale) << o.text;
+        const sf::Vector2i from = e.toLevel({areaLeft, 0});
+        const sf::Vector2i to = e.toLevel({areaLeft + areaWidth, areaHeight});
+        // Held whole along a side, the level is centred; otherwise it starts at its edge.
+        const auto check = [&](int start, int length, int seenFrom, int seenTo) {
+            if (length <= seenTo - seenFrom) {
+                EXPECT_LE(seenFrom, start) << o.text;
+                EXPECT_GE(seenTo, start + length) << o.text;
+                if (o.centred) {
+                    EXPECT_NEAR(seenFrom + seenTo, 2 * start + length, 2 * e.scale) << o.text;
+                }
+            } else {
+                EXPECT_EQ(seenFrom, start) << o.text;
+            }
+        };
+        check(o.whole.left, o.whole.width, from.x, to.x);
+        check(o.whole.top, o.whole.height, from.y, to.y);
     }
 }

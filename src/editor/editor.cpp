@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 
+#include "editor/editorIcons.h"
 #include "editor/editorKinds.h"
 #include "editor/testPlay.h"
 #include "level/loader.h"
@@ -42,80 +43,12 @@ constexpr int iconSize = 28;
 constexpr int handleSize = 8;  // the resize corner, in picture pixels
 constexpr int scrollStep = 16; // picture pixels per frame while an arrow key is held
 constexpr int largestScale = 4;
-// A point record without any box of its own is picked within this many pixels of its point.
-constexpr float pointReach = 12;
-
-sf::FloatRect unite(const sf::FloatRect& a, const sf::FloatRect& b) {
-    if (a.width <= 0 && a.height <= 0)
-        return b;
-    if (b.width <= 0 && b.height <= 0)
-        return a;
-    const float left = std::min(a.left, b.left), top = std::min(a.top, b.top);
-    const float right = std::max(a.left + a.width, b.left + b.width);
-    const float bottom = std::max(a.top + a.height, b.top + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
-sf::FloatRect boxOf(const rectangle& r) {
-    return {std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::fabs(r.x2 - r.x1),
-            std::fabs(r.y2 - r.y1)};
-}
+constexpr int windowWidth = 640, windowHeight = 480;
 
 int number(const std::string& word) {
     int value = 0;
     from_string(value, word, std::dec);
     return value;
-}
-
-// The box of one record, as the game builds it alone: every rectangle and picture it makes,
-// and a little square round each of its points.
-sf::FloatRect recordBox(const std::vector<std::string>& words) {
-    level scratch;
-    if (!loadRecord(scratch, words).empty())
-        return {};
-    sf::FloatRect box;
-    const auto add = [&box](const sf::FloatRect& r) { box = unite(box, r); };
-    const auto rects = [&](const auto& objects) {
-        for (const auto& o : objects)
-            add(boxOf(o.rect));
-    };
-    const auto sprites = [&](const auto& objects) {
-        for (const auto& o : objects)
-            if (o.sprite.getTexture())
-                add(o.sprite.getGlobalBounds());
-    };
-    rects(scratch.blocks);
-    rects(scratch.invisibleBlocks);
-    rects(scratch.movingBlocks);
-    rects(scratch.fallingBlocks);
-    rects(scratch.movableBlocks);
-    rects(scratch.glasses);
-    rects(scratch.teleporters);
-    rects(scratch.arrowLauncherDetectors);
-    rects(scratch.detectors);
-    rects(scratch.accelerateurs);
-    rects(scratch.boutons);
-    rects(scratch.heroes);
-    rects(scratch.creepers);
-    sprites(scratch.laserTurrets);
-    sprites(scratch.staticMiroirs);
-    sprites(scratch.backDecors);
-    sprites(scratch.frontDecors);
-    sprites(scratch.arrowLaunchers);
-    if (words[0] == "e")
-        add(boxOf(scratch.finish.rect));
-    if (words[0] == "v")
-        add(sf::FloatRect(static_cast<float>(scratch.viewLeft), static_cast<float>(scratch.viewTop),
-                          static_cast<float>(scratch.viewRight - scratch.viewLeft),
-                          static_cast<float>(scratch.viewBottom - scratch.viewTop)));
-    for (const auto& [x, y] : levelDocument::pointFields(words[0])) {
-        if (static_cast<std::size_t>(y) + 1 >= words.size())
-            continue;
-        add({static_cast<float>(number(words[x + 1])) - pointReach,
-             static_cast<float>(number(words[y + 1])) - pointReach, 2 * pointReach,
-             2 * pointReach});
-    }
-    return box;
 }
 
 bool contains(const sf::FloatRect& box, sf::Vector2i at) {
@@ -146,46 +79,6 @@ sf::RectangleShape bandShape(sf::FloatRect r, sf::Color fill) {
     shape.setOutlineColor(ink);
     shape.setOutlineThickness(outline);
     return shape;
-}
-
-// The little picture of a kind in the palette: a level of that one record, drawn by the game.
-std::unique_ptr<sf::RenderTexture> makeIcon(const editorKind& kind) {
-    auto icon = std::make_unique<sf::RenderTexture>();
-    if (!icon->create(iconSize, iconSize))
-        return icon;
-    std::string text;
-    for (const std::string& word : kind.fresh)
-        text += (text.empty() ? "" : " ") + word;
-    level one;
-    one.loadFromText(text + "\n", kind.key);
-    one.fixedCamera = true;
-    sf::FloatRect box = recordBox(kind.fresh);
-    const bool drawn = kind.zone == sf::Color::Transparent && kind.key != "v" &&
-                       kind.key != "textpopup" && kind.key != "special" && kind.key != "pincette";
-    if (box.width <= 0)
-        box = {0, 0, iconSize, iconSize};
-    const float side = std::max(box.width, box.height) + 4;
-    one.view.setSize(side, side);
-    one.cameraX = static_cast<int>(box.left + box.width / 2);
-    one.cameraY = static_cast<int>(box.top + box.height / 2);
-    icon->clear(band);
-    if (drawn)
-        one.draw(*icon);
-    icon->setView(icon->getDefaultView());
-    if (!drawn) {
-        sf::RectangleShape zone({iconSize - 6, iconSize - 6});
-        zone.setPosition(3, 3);
-        zone.setFillColor(kind.zone == sf::Color::Transparent ? sf::Color(255, 255, 255, 40)
-                                                              : kind.zone);
-        zone.setOutlineColor(sf::Color::White);
-        zone.setOutlineThickness(1);
-        icon->draw(zone);
-        sf::Text letter = stripText(StringToWString(kind.key.substr(0, 2)), 13);
-        letter.setPosition((iconSize - textWidth(letter)) / 2, 5);
-        icon->draw(letter);
-    }
-    icon->display();
-    return icon;
 }
 
 // Writes the whole file beside itself, then puts it in place: a failed save leaves the old file.
@@ -255,6 +148,53 @@ editor::editor(std::string file) : path(std::move(file)) {
     } else {
         document = levelDocument::parse(newLevelText());
     }
+    frameLevel();
+}
+
+void editor::frameLevel() {
+    level l;
+    document.build(l);
+    sf::FloatRect whole(static_cast<float>(l.viewLeft), static_cast<float>(l.viewTop),
+                        static_cast<float>(l.viewRight - l.viewLeft),
+                        static_cast<float>(l.viewBottom - l.viewTop));
+    const bool bounded =
+        std::any_of(document.lines.begin(), document.lines.end(),
+                    [](const auto& line) { return line.record && line.words[0] == "v"; });
+    if (!bounded || whole.width <= 0 || whole.height <= 0) {
+        // Without view bounds, every object with a place.
+        whole = {};
+        for (const levelDocument::line& line : document.lines) {
+            const sf::FloatRect box = line.record ? recordBox(line.words) : sf::FloatRect();
+            if (box.width <= 0)
+                continue;
+            if (whole.width <= 0) {
+                whole = box;
+                continue;
+            }
+            const float right = std::max(whole.left + whole.width, box.left + box.width);
+            const float bottom = std::max(whole.top + whole.height, box.top + box.height);
+            whole.left = std::min(whole.left, box.left);
+            whole.top = std::min(whole.top, box.top);
+            whole.width = right - whole.left;
+            whole.height = bottom - whole.top;
+        }
+        if (whole.width <= 0)
+            return;
+    }
+    // A level of one screen shows at full size, though the area hides a strip of it; a larger one
+    // zoomed out until the area holds it whole, or as far as the zoom goes.
+    scale = 1;
+    if (whole.width > windowWidth || whole.height > windowHeight)
+        while (scale < largestScale &&
+               (whole.width > areaWidth * scale || whole.height > areaHeight * scale))
+            scale *= 2;
+    // Centred along a side that the area holds whole; from the level's edge along one it does not.
+    const auto start = [this](float from, float length, int shown) {
+        const float seen = static_cast<float>(shown * scale);
+        return static_cast<int>(std::floor(length < seen ? from - (seen - length) / 2 : from));
+    };
+    origin = {start(whole.left, whole.width, areaWidth),
+              start(whole.top, whole.height, areaHeight)};
 }
 
 void editor::rebuild() {
@@ -828,7 +768,7 @@ void editor::drawPanel(sf::RenderTarget& target) {
 void editor::drawPalette(sf::RenderTarget& target) {
     if (icons.empty())
         for (const editorKind& kind : editorKinds())
-            icons.push_back(makeIcon(kind));
+            icons.push_back(makeKindIcon(kind, iconSize));
     target.draw(bandShape({0, -outline, paletteWidth - outline, 480 + 2 * outline}, band));
     for (std::size_t i = 0; i < icons.size(); ++i) {
         const float x = static_cast<float>(static_cast<int>(i) % paletteColumns * cellWidth + 3);
