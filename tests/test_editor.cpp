@@ -429,3 +429,47 @@ TEST(Editor, EveryPaletteEntryHasAPictureOfItsOwn) {
         seen.emplace_back(kind.key, mine);
     }
 }
+
+// A level opens framed: its view bounds (or, without them, its objects) in view, zoomed out as far
+// as a level larger than the window needs to be seen whole; along a side the area cannot hold
+// whole (one screen at full size, or a level too large for the least zoom) it starts at its edge.
+TEST(Editor, OpensWithTheLevelInView) {
+    struct opening {
+        const char* text;
+        int scale;
+        sf::IntRect whole;   // what must be in view
+        bool centred = true; // the objects' boxes reach a little round them
+    };
+    const std::vector<opening> openings = {
+        {"v 0 0 640 480\nh 64 384\n", 1, {0, 0, 640, 480}},
+        {"v 0 0 960 480\nh 64 384\n", 2, {0, 0, 960, 480}},
+        {"v 0 -480 1280 480\nh 64 384\n", 4, {0, -480, 1280, 960}},
+        {"v 2000 -1500 2320 -1260\nh 2064 -1300\n", 1, {2000, -1500, 320, 240}},
+        {"v -640 0 1920 1920\nh 64 384\n", 4, {-640, 0, 2560, 1920}},
+        {"v 0 0 8000 480\nh 64 384\n", 4, {0, 0, 8000, 480}},
+        // No view bounds: the objects.
+        {"b 3000 900 64 32\nh 3200 1000\n", 1, {3000, 900, 230, 130}, false},
+    };
+    scratchDir dir;
+    for (const opening& o : openings) {
+        dir.write("level", o.text);
+        const editor e("level");
+        EXPECT_EQ(e.scale, o.scale) << o.text;
+        const sf::Vector2i from = e.toLevel({areaLeft, 0});
+        const sf::Vector2i to = e.toLevel({areaLeft + areaWidth, areaHeight});
+        // Held whole along a side, the level is centred; otherwise it starts at its edge.
+        const auto check = [&](int start, int length, int seenFrom, int seenTo) {
+            if (length <= seenTo - seenFrom) {
+                EXPECT_LE(seenFrom, start) << o.text;
+                EXPECT_GE(seenTo, start + length) << o.text;
+                if (o.centred) {
+                    EXPECT_NEAR(seenFrom + seenTo, 2 * start + length, 2 * e.scale) << o.text;
+                }
+            } else {
+                EXPECT_EQ(seenFrom, start) << o.text;
+            }
+        };
+        check(o.whole.left, o.whole.width, from.x, to.x);
+        check(o.whole.top, o.whole.height, from.y, to.y);
+    }
+}

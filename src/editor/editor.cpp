@@ -43,6 +43,7 @@ constexpr int iconSize = 28;
 constexpr int handleSize = 8;  // the resize corner, in picture pixels
 constexpr int scrollStep = 16; // picture pixels per frame while an arrow key is held
 constexpr int largestScale = 4;
+constexpr int windowWidth = 640, windowHeight = 480;
 
 int number(const std::string& word) {
     int value = 0;
@@ -147,6 +148,53 @@ editor::editor(std::string file) : path(std::move(file)) {
     } else {
         document = levelDocument::parse(newLevelText());
     }
+    frameLevel();
+}
+
+void editor::frameLevel() {
+    level l;
+    document.build(l);
+    sf::FloatRect whole(static_cast<float>(l.viewLeft), static_cast<float>(l.viewTop),
+                        static_cast<float>(l.viewRight - l.viewLeft),
+                        static_cast<float>(l.viewBottom - l.viewTop));
+    const bool bounded =
+        std::any_of(document.lines.begin(), document.lines.end(),
+                    [](const auto& line) { return line.record && line.words[0] == "v"; });
+    if (!bounded || whole.width <= 0 || whole.height <= 0) {
+        // Without view bounds, every object with a place.
+        whole = {};
+        for (const levelDocument::line& line : document.lines) {
+            const sf::FloatRect box = line.record ? recordBox(line.words) : sf::FloatRect();
+            if (box.width <= 0)
+                continue;
+            if (whole.width <= 0) {
+                whole = box;
+                continue;
+            }
+            const float right = std::max(whole.left + whole.width, box.left + box.width);
+            const float bottom = std::max(whole.top + whole.height, box.top + box.height);
+            whole.left = std::min(whole.left, box.left);
+            whole.top = std::min(whole.top, box.top);
+            whole.width = right - whole.left;
+            whole.height = bottom - whole.top;
+        }
+        if (whole.width <= 0)
+            return;
+    }
+    // A level of one screen shows at full size, though the area hides a strip of it; a larger one
+    // zoomed out until the area holds it whole, or as far as the zoom goes.
+    scale = 1;
+    if (whole.width > windowWidth || whole.height > windowHeight)
+        while (scale < largestScale &&
+               (whole.width > areaWidth * scale || whole.height > areaHeight * scale))
+            scale *= 2;
+    // Centred along a side that the area holds whole; from the level's edge along one it does not.
+    const auto start = [this](float from, float length, int shown) {
+        const float seen = static_cast<float>(shown * scale);
+        return static_cast<int>(std::floor(length < seen ? from - (seen - length) / 2 : from));
+    };
+    origin = {start(whole.left, whole.width, areaWidth),
+              start(whole.top, whole.height, areaHeight)};
 }
 
 void editor::rebuild() {

@@ -55,6 +55,10 @@ class editor {
     void update(); // once a frame, after the events: scrolling with held keys
     void draw(sf::RenderTarget& target);
 
+    // Puts the level's view bounds (or, without any, its objects) in view, zoomed out as far as a
+    // level larger than the window needs to be seen whole; what a level opens with.
+    void frameLevel();
+
     bool save();
     bool unsaved() const { return document.text() != savedText; }
 
