@@ -271,6 +271,33 @@ TEST(Editor, DrawingRunsNoRule) {
         << "the beam does reach the glass";
 }
 
+// A spike drawn back into its wall, hidden in play, still shows where the author placed it.
+TEST(Editor, ShowsSpikesInsideTheirWall) {
+    initRessource();
+    scratchDir dir;
+    const std::string room = "v 0 0 640 480\nh 64 418\nb 0 448 640 32\nb 256 0 128 384\n";
+    dir.write("bare", room);
+    dir.write("gate", room + "pic 320 351 270 1 0\n"); // no link to a plate drawn
+    sf::Image pictures[2];
+    const char* names[] = {"bare", "gate"};
+    for (int i = 0; i < 2; ++i) {
+        editor e(names[i]);
+        sf::RenderTexture target;
+        ASSERT_TRUE(target.create(640, 480));
+        e.draw(target);
+        target.display();
+        pictures[i] = target.getTexture().copyToImage();
+    }
+    // Around the spike, inside the wall, away from the panels.
+    int differing = 0;
+    for (int y = 340; y < 384; ++y)
+        for (int x = 300; x < 340; ++x) {
+            const sf::Vector2i at = onLevel(x, y);
+            differing += pictures[0].getPixel(at.x, at.y) != pictures[1].getPixel(at.x, at.y);
+        }
+    EXPECT_GT(differing, 50);
+}
+
 // A file that is not there yet opens as a walled room of the window's size with a hero and an
 // exit, which the checker finds sound.
 TEST(Editor, NewLevelIsAWalledRoom) {

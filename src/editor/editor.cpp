@@ -909,6 +909,8 @@ void editor::draw(sf::RenderTarget& target) {
     current->cameraY = origin.y + static_cast<int>(seen.y / 2);
     area->clear(sf::Color::Black);
     current->draw(*area);
+    // The game hides a spike drawn back into its wall; the author must still see where it is.
+    current->drawPics(*area);
     drawOverlays(*area);
     area->display();
 
