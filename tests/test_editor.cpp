@@ -510,3 +510,50 @@ TEST(Editor, RecordsWithoutAPlaceArePickedInTheirStrip) {
     EXPECT_EQ(e.placing, -1);
     EXPECT_EQ(e.document.text(), before);
 }
+
+// A placed exit comes with the campaign's glow and lamp, in one edit; moving it, sizing it, typing
+// its numbers and deleting it take them along, and leave scenery of its own alone.
+TEST(Editor, ExitsKeepTheirGlowAndLamp) {
+    scratchDir dir;
+    const std::string start = "v 0 0 640 480\nb 0 448 640 32\nh 64 418\nd0 100 100 3\n";
+    dir.write("room", start);
+    editor e("room");
+    const auto send = [&](const std::vector<sf::Event>& events) {
+        for (const sf::Event& event : events)
+            e.handle(event);
+    };
+    const auto marked = [&](const std::string& exit) {
+        ASSERT_EQ(e.document.lines.size(), 7u);
+        EXPECT_EQ(e.document.lines[4].text, exit);
+        const auto marks = exitMarks(e.document.lines[4].words);
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_EQ(e.document.lines[5].words, marks[0]);
+        EXPECT_EQ(e.document.lines[6].words, marks[1]);
+        EXPECT_EQ(e.document.lines[3].text, "d0 100 100 3");
+        EXPECT_TRUE(e.problems().empty()) << e.problems()[0].message;
+    };
+    send(click(paletteCell("e")));
+    send(click(onLevel(320, 320)));
+    marked("e 320 320 64 64");
+    EXPECT_EQ(e.document.lines[5].text, "d0 256 256 11");
+    EXPECT_EQ(e.document.lines[6].text, "d0 328 232 0");
+    const std::string placed = e.document.text();
+    send({ctrl(sf::Keyboard::Z)});
+    EXPECT_EQ(e.document.text(), start);
+    send({ctrl(sf::Keyboard::Y)});
+    EXPECT_EQ(e.document.text(), placed);
+
+    send(drag(onLevel(340, 340), onLevel(404, 340)));
+    marked("e 384 320 64 64");
+    send(drag(onLevel(448, 384), onLevel(512, 384)));
+    marked("e 384 320 128 64");
+    e.setSelectedField(1, 256);
+    marked("e 384 256 128 64");
+    send({ctrl(sf::Keyboard::Z)});
+    marked("e 384 320 128 64");
+
+    send({input::keyPressed(sf::Keyboard::Delete)});
+    EXPECT_EQ(e.document.text(), start);
+    send({ctrl(sf::Keyboard::Z)});
+    marked("e 384 320 128 64");
+}

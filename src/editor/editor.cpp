@@ -266,8 +266,50 @@ int editor::snap(int value) const {
 
 void editor::place(sf::Vector2i at) {
     const editorKind& kind = editorKinds()[static_cast<std::size_t>(placing)];
-    selected = document.add(levelDocument::moved(kind.fresh, snap(at.x), snap(at.y)));
+    const std::vector<std::string> words = levelDocument::moved(kind.fresh, snap(at.x), snap(at.y));
+    // An exit comes with the glow and the lamp that mark every exit of the campaign.
+    document.startGroup();
+    selected = document.add(words);
+    for (const std::vector<std::string>& mark : exitMarks(words))
+        document.add(mark);
+    document.endGroup();
     placing = -1;
+}
+
+std::vector<std::pair<int, std::size_t>> editor::marksOf(int line) const {
+    std::vector<std::pair<int, std::size_t>> found;
+    const std::vector<std::vector<std::string>> marks = exitMarks(document.lines[line].words);
+    for (std::size_t k = 0; k < marks.size(); ++k)
+        for (std::size_t i = 0; i < document.lines.size(); ++i)
+            if (document.lines[i].words == marks[k]) {
+                found.emplace_back(static_cast<int>(i), k);
+                break;
+            }
+    return found;
+}
+
+void editor::rewrite(int line, const std::vector<std::string>& words) {
+    const auto marks = marksOf(line);
+    const std::vector<std::vector<std::string>> moved = exitMarks(words);
+    document.startGroup();
+    document.replace(line, words);
+    for (const auto& [index, k] : marks)
+        if (k < moved.size())
+            document.replace(index, moved[k]);
+    document.endGroup();
+}
+
+void editor::removeSelected() {
+    std::vector<int> lines{selected};
+    for (const auto& mark : marksOf(selected))
+        lines.push_back(mark.first);
+    // From the last line up, so that the others keep their places.
+    std::sort(lines.rbegin(), lines.rend());
+    document.startGroup();
+    for (int line : lines)
+        document.remove(line);
+    document.endGroup();
+    selected = -1;
 }
 
 void editor::duplicate() {
@@ -367,7 +409,7 @@ void editor::dragTo(sf::Vector2i at) {
         dragEdited = false;
     }
     if (words != wordsAtDragStart) {
-        document.replace(selected, words);
+        rewrite(selected, words);
         dragEdited = true;
     }
 }
@@ -435,10 +477,8 @@ void editor::key(const sf::Event::KeyEvent& k) {
         break;
     case sf::Keyboard::Delete:
     case sf::Keyboard::BackSpace:
-        if (selected >= 0) {
-            document.remove(selected);
-            selected = -1;
-        }
+        if (selected >= 0)
+            removeSelected();
         break;
     case sf::Keyboard::Add:
     case sf::Keyboard::Equal:
@@ -700,8 +740,11 @@ void editor::setSelectedField(int field, double value) {
     const recordField f = fieldOf(document.lines[selected].words, field);
     value = std::clamp(value, f.low, f.high);
     const std::string text = formatted(value, f.whole);
-    if (text != document.lines[selected].words[static_cast<std::size_t>(field) + 1])
-        document.setField(selected, field, text);
+    std::vector<std::string> words = document.lines[selected].words;
+    if (text != words[static_cast<std::size_t>(field) + 1]) {
+        words[static_cast<std::size_t>(field) + 1] = text;
+        rewrite(selected, words);
+    }
 }
 
 void editor::nudge(int field, int direction) {

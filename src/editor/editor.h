@@ -121,6 +121,12 @@ class editor {
     int snap(int value) const;
     bool freeHand() const;
     void place(sf::Vector2i at);
+    // The lines of an exit's glow and lamp, where they stand as placing put them: each
+    // with the index of its mark in exitMarks().
+    std::vector<std::pair<int, std::size_t>> marksOf(int line) const;
+    // An edit of a record that takes an exit's marks along.
+    void rewrite(int line, const std::vector<std::string>& words);
+    void removeSelected();
     void duplicate();
     void dragTo(sf::Vector2i at);
     bool onResizeCorner(sf::Vector2i at);
