@@ -129,7 +129,11 @@ std::unique_ptr<sf::RenderTexture> makeKindIcon(const editorKind& kind, int side
     // What the game draws of the new record, or only the level's background where it draws
     // nothing.
     std::string lines = joined(kind.fresh) + "\n";
-    sf::FloatRect frame = recordBox(kind.fresh);
+    // What the game draws, or the record's points where it draws nothing they hold.
+    // A button's and a creature's pictures reach beyond the boxes they touch by.
+    sf::FloatRect frame = recordBox(kind.fresh, false);
+    if (frame.width <= 0 || key == "bouton" || key == "creeper")
+        frame = recordBox(kind.fresh);
     if (key == "nd") // bricks, greyed below
         lines = "b" + lines.substr(2);
     if (key == "e") {
@@ -137,7 +141,7 @@ std::unique_ptr<sf::RenderTexture> makeKindIcon(const editorKind& kind, int side
             lines += joined(mark) + "\n";
             // The glow is wide and faint: the frame holds the exit and its lamp.
             if (mark.back() != intToString(exitGlowType))
-                frame = unite(frame, recordBox(mark));
+                frame = unite(frame, recordBox(mark, false));
         }
     }
     if (key == "accelerateur")
@@ -156,7 +160,7 @@ std::unique_ptr<sf::RenderTexture> makeKindIcon(const editorKind& kind, int side
     if (frame.width <= 0)
         frame = {0, 0, s, s};
     const std::unique_ptr<level> one = drawLevel(t, lines, frame);
-    const sf::FloatRect record = recordBox(kind.fresh);
+    const sf::FloatRect record = recordBox(kind.fresh, false);
     const float thin = (std::max(frame.width, frame.height) + 2 * margin) / s;
 
     if (key == "i" && !one->invisibleBlocks.empty()) {

@@ -99,7 +99,7 @@ std::wstring kindNameKey(const std::string& key) {
     return L"editorKind_" + StringToWString(key);
 }
 
-sf::FloatRect recordBox(const std::vector<std::string>& words) {
+sf::FloatRect recordBox(const std::vector<std::string>& words, bool reach) {
     level scratch;
     if (!loadRecord(scratch, words).empty())
         return {};
@@ -139,7 +139,7 @@ sf::FloatRect recordBox(const std::vector<std::string>& words) {
                           static_cast<float>(scratch.viewRight - scratch.viewLeft),
                           static_cast<float>(scratch.viewBottom - scratch.viewTop)));
     for (const auto& [x, y] : levelDocument::pointFields(words[0])) {
-        if (static_cast<std::size_t>(y) + 1 >= words.size())
+        if (!reach || static_cast<std::size_t>(y) + 1 >= words.size())
             continue;
         add({static_cast<float>(number(words[x + 1])) - pointReach,
              static_cast<float>(number(words[y + 1])) - pointReach, 2 * pointReach,

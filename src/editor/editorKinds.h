@@ -25,9 +25,10 @@ const std::vector<editorKind>& editorKinds();
 const editorKind* findKind(const std::string& key);
 // The translation key of a kind's name in the palette ("editorKind_b").
 std::wstring kindNameKey(const std::string& key);
-// The box of one record, as the game builds it alone: every rectangle and picture it makes, and a
-// little square round each of its points; empty for a record the loader skips or without a place.
-sf::FloatRect recordBox(const std::vector<std::string>& words);
+// The box of one record, as the game builds it alone: every rectangle and picture it makes, and
+// (with `reach`, where it is picked) a little square round each of its points; empty for a record
+// the loader skips or without a place.
+sf::FloatRect recordBox(const std::vector<std::string>& words, bool reach = true);
 
 // The campaign marks every exit with a glow on the floor behind it and a lamp hanging over it:
 // scenery behind, of these types.
