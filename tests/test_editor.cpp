@@ -1,5 +1,6 @@
 #include "common/levelPlay.h"
 #include "editor/editor.h"
+#include "editor/editorIcons.h"
 #include "editor/editorKinds.h"
 #include "editor/editorMenu.h"
 #include "level/loader.h"
@@ -270,6 +271,33 @@ TEST(Editor, DrawingRunsNoRule) {
         << "the beam does reach the glass";
 }
 
+// A spike drawn back into its wall, hidden in play, still shows where the author placed it.
+TEST(Editor, ShowsSpikesInsideTheirWall) {
+    initRessource();
+    scratchDir dir;
+    const std::string room = "v 0 0 640 480\nh 64 418\nb 0 448 640 32\nb 256 0 128 384\n";
+    dir.write("bare", room);
+    dir.write("gate", room + "pic 320 351 270 1 0\n"); // no link to a plate drawn
+    sf::Image pictures[2];
+    const char* names[] = {"bare", "gate"};
+    for (int i = 0; i < 2; ++i) {
+        editor e(names[i]);
+        sf::RenderTexture target;
+        ASSERT_TRUE(target.create(640, 480));
+        e.draw(target);
+        target.display();
+        pictures[i] = target.getTexture().copyToImage();
+    }
+    // Around the spike, inside the wall, away from the panels.
+    int differing = 0;
+    for (int y = 340; y < 384; ++y)
+        for (int x = 300; x < 340; ++x) {
+            const sf::Vector2i at = onLevel(x, y);
+            differing += pictures[0].getPixel(at.x, at.y) != pictures[1].getPixel(at.x, at.y);
+        }
+    EXPECT_GT(differing, 50);
+}
+
 // A file that is not there yet opens as a walled room of the window's size with a hero and an
 // exit, which the checker finds sound.
 TEST(Editor, NewLevelIsAWalledRoom) {
@@ -380,4 +408,152 @@ TEST(Editor, ShippedLevelsSaveUneditedByteForByte) {
         ASSERT_TRUE(e.save()) << e.problem;
         EXPECT_EQ(dir.read("copy"), texts[i]) << levels[i];
     }
+}
+
+// Every palette entry is a picture of its kind: none is the bare background, where the game draws
+// nothing and no drawing stands in, and no two kinds look the same.
+TEST(Editor, EveryPaletteEntryHasAPictureOfItsOwn) {
+    initRessource();
+    const auto pixels = [](const editorKind& kind) {
+        const auto icon = makeKindIcon(kind, 28);
+        const sf::Image image = icon->getTexture().copyToImage();
+        return std::vector<sf::Uint8>(image.getPixelsPtr(), image.getPixelsPtr() + 4 * 28 * 28);
+    };
+    const auto bare = pixels(editorKind{"none", {"none"}});
+    std::vector<std::pair<std::string, std::vector<sf::Uint8>>> seen;
+    for (const editorKind& kind : editorKinds()) {
+        const auto mine = pixels(kind);
+        EXPECT_TRUE(mine != bare) << kind.key << " shows only the background";
+        for (const auto& [other, theirs] : seen)
+            EXPECT_TRUE(mine != theirs) << kind.key << " looks like " << other;
+        seen.emplace_back(kind.key, mine);
+    }
+}
+
+// A level opens framed: its view bounds (or, without them, its objects) in view, zoomed out as far
+// as a level larger than the window needs to be seen whole; along a side the area cannot hold
+// whole (one screen at full size, or a level too large for the least zoom) it starts at its edge.
+TEST(Editor, OpensWithTheLevelInView) {
+    struct opening {
+        const char* text;
+        int scale;
+        sf::IntRect whole;   // what must be in view
+        bool centred = true; // the objects' boxes reach a little round them
+    };
+    const std::vector<opening> openings = {
+        {"v 0 0 640 480\nh 64 384\n", 1, {0, 0, 640, 480}},
+        {"v 0 0 960 480\nh 64 384\n", 2, {0, 0, 960, 480}},
+        {"v 0 -480 1280 480\nh 64 384\n", 4, {0, -480, 1280, 960}},
+        {"v 2000 -1500 2320 -1260\nh 2064 -1300\n", 1, {2000, -1500, 320, 240}},
+        {"v -640 0 1920 1920\nh 64 384\n", 4, {-640, 0, 2560, 1920}},
+        {"v 0 0 8000 480\nh 64 384\n", 4, {0, 0, 8000, 480}},
+        // No view bounds: the objects.
+        {"b 3000 900 64 32\nh 3200 1000\n", 1, {3000, 900, 230, 130}, false},
+    };
+    scratchDir dir;
+    for (const opening& o : openings) {
+        dir.write("level", o.text);
+        const editor e("level");
+        EXPECT_EQ(e.scale, o.scale) << o.text;
+        const sf::Vector2i from = e.toLevel({areaLeft, 0});
+        const sf::Vector2i to = e.toLevel({areaLeft + areaWidth, areaHeight});
+        // Held whole along a side, the level is centred; otherwise it starts at its edge.
+        const auto check = [&](int start, int length, int seenFrom, int seenTo) {
+            if (length <= seenTo - seenFrom) {
+                EXPECT_LE(seenFrom, start) << o.text;
+                EXPECT_GE(seenTo, start + length) << o.text;
+                if (o.centred) {
+                    EXPECT_NEAR(seenFrom + seenTo, 2 * start + length, 2 * e.scale) << o.text;
+                }
+            } else {
+                EXPECT_EQ(seenFrom, start) << o.text;
+            }
+        };
+        check(o.whole.left, o.whole.width, from.x, to.x);
+        check(o.whole.top, o.whole.height, from.y, to.y);
+    }
+}
+
+// Records without a place on the map are picked in their strip: selected for the panel, deleted,
+// and back with undo; a click there while placing picks and places nothing.
+TEST(Editor, RecordsWithoutAPlaceArePickedInTheirStrip) {
+    scratchDir dir;
+    dir.write("scenes",
+              "v 0 0 640 480\nh 64 384\ntextpopup 0\nb 0 448 640 32\nspecial 3\npincette\n");
+    editor e("scenes");
+    const auto send = [&](const std::vector<sf::Event>& events) {
+        for (const sf::Event& event : events)
+            e.handle(event);
+    };
+    const auto cell = [&](int n) {
+        const sf::IntRect c = e.placelessCell(n);
+        return sf::Vector2i(c.left + c.width / 2, c.top + c.height / 2);
+    };
+    ASSERT_EQ(e.placeless(), (std::vector<int>{2, 4, 5}));
+    send(click(cell(1)));
+    EXPECT_EQ(e.selected, 4);
+    ASSERT_EQ(e.panelRows(), 1);
+    send(click(panelRow(0)));
+    send({input::textEntered('1'), input::keyPressed(sf::Keyboard::Enter)});
+    EXPECT_EQ(e.document.lines[4].text, "special 1");
+
+    const std::string before = e.document.text();
+    send({input::keyPressed(sf::Keyboard::Delete)});
+    EXPECT_EQ(e.placeless(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(e.selected, -1);
+    send({ctrl(sf::Keyboard::Z)});
+    EXPECT_EQ(e.document.text(), before);
+
+    send(click(paletteCell("textpopup")));
+    send(click(cell(2)));
+    EXPECT_EQ(e.selected, 5);
+    EXPECT_EQ(e.placing, -1);
+    EXPECT_EQ(e.document.text(), before);
+}
+
+// A placed exit comes with the campaign's glow and lamp, in one edit; moving it, sizing it, typing
+// its numbers and deleting it take them along, and leave scenery of its own alone.
+TEST(Editor, ExitsKeepTheirGlowAndLamp) {
+    scratchDir dir;
+    const std::string start = "v 0 0 640 480\nb 0 448 640 32\nh 64 418\nd0 100 100 3\n";
+    dir.write("room", start);
+    editor e("room");
+    const auto send = [&](const std::vector<sf::Event>& events) {
+        for (const sf::Event& event : events)
+            e.handle(event);
+    };
+    const auto marked = [&](const std::string& exit) {
+        ASSERT_EQ(e.document.lines.size(), 7u);
+        EXPECT_EQ(e.document.lines[4].text, exit);
+        const auto marks = exitMarks(e.document.lines[4].words);
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_EQ(e.document.lines[5].words, marks[0]);
+        EXPECT_EQ(e.document.lines[6].words, marks[1]);
+        EXPECT_EQ(e.document.lines[3].text, "d0 100 100 3");
+        EXPECT_TRUE(e.problems().empty()) << e.problems()[0].message;
+    };
+    send(click(paletteCell("e")));
+    send(click(onLevel(320, 320)));
+    marked("e 320 320 64 64");
+    EXPECT_EQ(e.document.lines[5].text, "d0 256 256 11");
+    EXPECT_EQ(e.document.lines[6].text, "d0 328 232 0");
+    const std::string placed = e.document.text();
+    send({ctrl(sf::Keyboard::Z)});
+    EXPECT_EQ(e.document.text(), start);
+    send({ctrl(sf::Keyboard::Y)});
+    EXPECT_EQ(e.document.text(), placed);
+
+    send(drag(onLevel(340, 340), onLevel(404, 340)));
+    marked("e 384 320 64 64");
+    send(drag(onLevel(448, 384), onLevel(512, 384)));
+    marked("e 384 320 128 64");
+    e.setSelectedField(1, 256);
+    marked("e 384 256 128 64");
+    send({ctrl(sf::Keyboard::Z)});
+    marked("e 384 320 128 64");
+
+    send({input::keyPressed(sf::Keyboard::Delete)});
+    EXPECT_EQ(e.document.text(), start);
+    send({ctrl(sf::Keyboard::Z)});
+    marked("e 384 320 128 64");
 }

@@ -92,6 +92,8 @@ TEST(LevelCheck, SilentOnSoundLevels) {
         // Extra words after the fields, blank lines, CR LF line ends and fractions are the
         // format's own.
         room + "b 0 0 32 448 left wall\n\n   \nh 200.5 418\n",
+        // Comments, which the editor keeps and the game passes over, wherever they stand.
+        "# the first room\n" + room + "#tight\n   # indented, after a blank line\n\n",
         "v 0 0 640 480\r\nb 0 448 640 32\r\ne 500 384 64 64\r\nh 64 418\r\nd0 436 320 11\r\n"
         "d0 508 296 0\r\n",
         // A hero resting on a wall touches nothing: the wall's bounds stop one pixel short.

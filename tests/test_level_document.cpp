@@ -98,3 +98,31 @@ TEST(LevelDocument, UndoRestoresTheLevelExactly) {
 }
 
 } // namespace
+
+// Edits made as a group undo and redo as one, between the edits before and after them.
+TEST(LevelDocument, GroupedEditsUndoAndRedoAsOne) {
+    const std::string start = "v 0 0 640 480\nh 64 418\n";
+    levelDocument d = levelDocument::parse(start);
+    d.move(1, 32, 0);
+    const std::string moved = d.text();
+    d.startGroup();
+    const int exit = d.add({"e", "320", "384", "64", "64"});
+    d.add({"d0", "256", "320", "11"});
+    d.remove(1);
+    d.endGroup();
+    const std::string grouped = d.text();
+    d.setField(exit - 1, 0, "300");
+    const std::string after = d.text();
+
+    ASSERT_TRUE(d.undo());
+    EXPECT_EQ(d.text(), grouped);
+    ASSERT_TRUE(d.undo());
+    EXPECT_EQ(d.text(), moved);
+    ASSERT_TRUE(d.redo());
+    EXPECT_EQ(d.text(), grouped);
+    ASSERT_TRUE(d.redo());
+    EXPECT_EQ(d.text(), after);
+    while (d.undo())
+        ;
+    EXPECT_EQ(d.text(), start);
+}

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -453,6 +454,42 @@ TEST_F(RenderedFrame, HugeWallShowsItsTilesInView) {
                              std::abs(got.b - want.b) > 2;
             }
         EXPECT_EQ(differing, 0) << "tile row " << row;
+    }
+}
+
+// A spike drawn back into its wall is hidden there, so that an open gate looks open; slid out
+// it shows. Spikes lying under a crate are hidden by it.
+TEST_F(RenderedFrame, SpikesHideInTheirWallAndUnderStones) {
+    const std::string room = "v 0 0 640 480\nh 100 386\nb 0 0 640 384\nb 0 416 640 64\n";
+    const struct {
+        const char* spike; // one spike, hanging from the wall or standing in the floor
+        const char* more;
+        int extension;
+        bool hidden;
+    } cases[] = {
+        {"pic 320 351 270 1 0\n", "", 0, true},           // an open gate
+        {"pic 320 351 270 1 0\n", "", 16, false},         // opening or shutting
+        {"pic 320 351 270 1 0\n", "", 32, false},         // shut
+        {"pic 316 448 90 0 3\n", "m 300 416\n", 0, true}, // under a crate
+    };
+    for (const auto& c : cases) {
+        levelHarness without;
+        without.loadText(room + c.more);
+        without.lvl.stepCamera();
+        without.lvl.draw(registry().screen);
+        const sf::Image bare = capture();
+
+        levelHarness play;
+        play.loadText(room + c.more + c.spike);
+        ASSERT_EQ(play.lvl.pics.size(), 1u);
+        play.lvl.pics[0].extension = c.extension;
+        play.lvl.stepCamera();
+        play.lvl.draw(registry().screen);
+        const int differing = differingPixels(capture(), bare);
+        if (c.hidden)
+            EXPECT_EQ(differing, 0) << c.spike << c.extension;
+        else
+            EXPECT_GT(differing, 50) << c.spike << c.extension;
     }
 }
 

@@ -48,11 +48,13 @@ void level::draw(sf::RenderTarget& target) const {
     drawBackDecors(target);
     drawUpdrafts(target);
     drawFinalBackdrops(target);
+    // Behind the walls and stones: a spike drawn back into its wall is hidden there, so an open
+    // gate looks open, and a crate or fallen stone in a pit covers the spikes it lies on.
+    drawPics(target);
     drawLaserTurrets(target);
     drawBlocks(target);
     drawInvisibleBlocks(target);
     drawMovers(target);
-    drawPics(target);
     drawScenery(target);
     drawPlates(target);
     drawBoutons(target);

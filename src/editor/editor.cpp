@@ -1,5 +1,6 @@
 #include "editor/editor.h"
 
+#include "editor/editorIcons.h"
 #include "editor/editorKinds.h"
 #include "editor/testPlay.h"
 #include "level/loader.h"
@@ -42,80 +43,12 @@ constexpr int iconSize = 28;
 constexpr int handleSize = 8;  // the resize corner, in picture pixels
 constexpr int scrollStep = 16; // picture pixels per frame while an arrow key is held
 constexpr int largestScale = 4;
-// A point record without any box of its own is picked within this many pixels of its point.
-constexpr float pointReach = 12;
-
-sf::FloatRect unite(const sf::FloatRect& a, const sf::FloatRect& b) {
-    if (a.width <= 0 && a.height <= 0)
-        return b;
-    if (b.width <= 0 && b.height <= 0)
-        return a;
-    const float left = std::min(a.left, b.left), top = std::min(a.top, b.top);
-    const float right = std::max(a.left + a.width, b.left + b.width);
-    const float bottom = std::max(a.top + a.height, b.top + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
-sf::FloatRect boxOf(const rectangle& r) {
-    return {std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::fabs(r.x2 - r.x1),
-            std::fabs(r.y2 - r.y1)};
-}
+constexpr int windowWidth = 640, windowHeight = 480;
 
 int number(const std::string& word) {
     int value = 0;
     from_string(value, word, std::dec);
     return value;
-}
-
-// The box of one record, as the game builds it alone: every rectangle and picture it makes,
-// and a little square round each of its points.
-sf::FloatRect recordBox(const std::vector<std::string>& words) {
-    level scratch;
-    if (!loadRecord(scratch, words).empty())
-        return {};
-    sf::FloatRect box;
-    const auto add = [&box](const sf::FloatRect& r) { box = unite(box, r); };
-    const auto rects = [&](const auto& objects) {
-        for (const auto& o : objects)
-            add(boxOf(o.rect));
-    };
-    const auto sprites = [&](const auto& objects) {
-        for (const auto& o : objects)
-            if (o.sprite.getTexture())
-                add(o.sprite.getGlobalBounds());
-    };
-    rects(scratch.blocks);
-    rects(scratch.invisibleBlocks);
-    rects(scratch.movingBlocks);
-    rects(scratch.fallingBlocks);
-    rects(scratch.movableBlocks);
-    rects(scratch.glasses);
-    rects(scratch.teleporters);
-    rects(scratch.arrowLauncherDetectors);
-    rects(scratch.detectors);
-    rects(scratch.accelerateurs);
-    rects(scratch.boutons);
-    rects(scratch.heroes);
-    rects(scratch.creepers);
-    sprites(scratch.laserTurrets);
-    sprites(scratch.staticMiroirs);
-    sprites(scratch.backDecors);
-    sprites(scratch.frontDecors);
-    sprites(scratch.arrowLaunchers);
-    if (words[0] == "e")
-        add(boxOf(scratch.finish.rect));
-    if (words[0] == "v")
-        add(sf::FloatRect(static_cast<float>(scratch.viewLeft), static_cast<float>(scratch.viewTop),
-                          static_cast<float>(scratch.viewRight - scratch.viewLeft),
-                          static_cast<float>(scratch.viewBottom - scratch.viewTop)));
-    for (const auto& [x, y] : levelDocument::pointFields(words[0])) {
-        if (static_cast<std::size_t>(y) + 1 >= words.size())
-            continue;
-        add({static_cast<float>(number(words[x + 1])) - pointReach,
-             static_cast<float>(number(words[y + 1])) - pointReach, 2 * pointReach,
-             2 * pointReach});
-    }
-    return box;
 }
 
 bool contains(const sf::FloatRect& box, sf::Vector2i at) {
@@ -146,46 +79,6 @@ sf::RectangleShape bandShape(sf::FloatRect r, sf::Color fill) {
     shape.setOutlineColor(ink);
     shape.setOutlineThickness(outline);
     return shape;
-}
-
-// The little picture of a kind in the palette: a level of that one record, drawn by the game.
-std::unique_ptr<sf::RenderTexture> makeIcon(const editorKind& kind) {
-    auto icon = std::make_unique<sf::RenderTexture>();
-    if (!icon->create(iconSize, iconSize))
-        return icon;
-    std::string text;
-    for (const std::string& word : kind.fresh)
-        text += (text.empty() ? "" : " ") + word;
-    level one;
-    one.loadFromText(text + "\n", kind.key);
-    one.fixedCamera = true;
-    sf::FloatRect box = recordBox(kind.fresh);
-    const bool drawn = kind.zone == sf::Color::Transparent && kind.key != "v" &&
-                       kind.key != "textpopup" && kind.key != "special" && kind.key != "pincette";
-    if (box.width <= 0)
-        box = {0, 0, iconSize, iconSize};
-    const float side = std::max(box.width, box.height) + 4;
-    one.view.setSize(side, side);
-    one.cameraX = static_cast<int>(box.left + box.width / 2);
-    one.cameraY = static_cast<int>(box.top + box.height / 2);
-    icon->clear(band);
-    if (drawn)
-        one.draw(*icon);
-    icon->setView(icon->getDefaultView());
-    if (!drawn) {
-        sf::RectangleShape zone({iconSize - 6, iconSize - 6});
-        zone.setPosition(3, 3);
-        zone.setFillColor(kind.zone == sf::Color::Transparent ? sf::Color(255, 255, 255, 40)
-                                                              : kind.zone);
-        zone.setOutlineColor(sf::Color::White);
-        zone.setOutlineThickness(1);
-        icon->draw(zone);
-        sf::Text letter = stripText(StringToWString(kind.key.substr(0, 2)), 13);
-        letter.setPosition((iconSize - textWidth(letter)) / 2, 5);
-        icon->draw(letter);
-    }
-    icon->display();
-    return icon;
 }
 
 // Writes the whole file beside itself, then puts it in place: a failed save leaves the old file.
@@ -255,6 +148,53 @@ editor::editor(std::string file) : path(std::move(file)) {
     } else {
         document = levelDocument::parse(newLevelText());
     }
+    frameLevel();
+}
+
+void editor::frameLevel() {
+    level l;
+    document.build(l);
+    sf::FloatRect whole(static_cast<float>(l.viewLeft), static_cast<float>(l.viewTop),
+                        static_cast<float>(l.viewRight - l.viewLeft),
+                        static_cast<float>(l.viewBottom - l.viewTop));
+    const bool bounded =
+        std::any_of(document.lines.begin(), document.lines.end(),
+                    [](const auto& line) { return line.record && line.words[0] == "v"; });
+    if (!bounded || whole.width <= 0 || whole.height <= 0) {
+        // Without view bounds, every object with a place.
+        whole = {};
+        for (const levelDocument::line& line : document.lines) {
+            const sf::FloatRect box = line.record ? recordBox(line.words) : sf::FloatRect();
+            if (box.width <= 0)
+                continue;
+            if (whole.width <= 0) {
+                whole = box;
+                continue;
+            }
+            const float right = std::max(whole.left + whole.width, box.left + box.width);
+            const float bottom = std::max(whole.top + whole.height, box.top + box.height);
+            whole.left = std::min(whole.left, box.left);
+            whole.top = std::min(whole.top, box.top);
+            whole.width = right - whole.left;
+            whole.height = bottom - whole.top;
+        }
+        if (whole.width <= 0)
+            return;
+    }
+    // A level of one screen shows at full size, though the area hides a strip of it; a larger one
+    // zoomed out until the area holds it whole, or as far as the zoom goes.
+    scale = 1;
+    if (whole.width > windowWidth || whole.height > windowHeight)
+        while (scale < largestScale &&
+               (whole.width > areaWidth * scale || whole.height > areaHeight * scale))
+            scale *= 2;
+    // Centred along a side that the area holds whole; from the level's edge along one it does not.
+    const auto start = [this](float from, float length, int shown) {
+        const float seen = static_cast<float>(shown * scale);
+        return static_cast<int>(std::floor(length < seen ? from - (seen - length) / 2 : from));
+    };
+    origin = {start(whole.left, whole.width, areaWidth),
+              start(whole.top, whole.height, areaHeight)};
 }
 
 void editor::rebuild() {
@@ -326,8 +266,50 @@ int editor::snap(int value) const {
 
 void editor::place(sf::Vector2i at) {
     const editorKind& kind = editorKinds()[static_cast<std::size_t>(placing)];
-    selected = document.add(levelDocument::moved(kind.fresh, snap(at.x), snap(at.y)));
+    const std::vector<std::string> words = levelDocument::moved(kind.fresh, snap(at.x), snap(at.y));
+    // An exit comes with the glow and the lamp that mark every exit of the campaign.
+    document.startGroup();
+    selected = document.add(words);
+    for (const std::vector<std::string>& mark : exitMarks(words))
+        document.add(mark);
+    document.endGroup();
     placing = -1;
+}
+
+std::vector<std::pair<int, std::size_t>> editor::marksOf(int line) const {
+    std::vector<std::pair<int, std::size_t>> found;
+    const std::vector<std::vector<std::string>> marks = exitMarks(document.lines[line].words);
+    for (std::size_t k = 0; k < marks.size(); ++k)
+        for (std::size_t i = 0; i < document.lines.size(); ++i)
+            if (document.lines[i].words == marks[k]) {
+                found.emplace_back(static_cast<int>(i), k);
+                break;
+            }
+    return found;
+}
+
+void editor::rewrite(int line, const std::vector<std::string>& words) {
+    const auto marks = marksOf(line);
+    const std::vector<std::vector<std::string>> moved = exitMarks(words);
+    document.startGroup();
+    document.replace(line, words);
+    for (const auto& [index, k] : marks)
+        if (k < moved.size())
+            document.replace(index, moved[k]);
+    document.endGroup();
+}
+
+void editor::removeSelected() {
+    std::vector<int> lines{selected};
+    for (const auto& mark : marksOf(selected))
+        lines.push_back(mark.first);
+    // From the last line up, so that the others keep their places.
+    std::sort(lines.rbegin(), lines.rend());
+    document.startGroup();
+    for (int line : lines)
+        document.remove(line);
+    document.endGroup();
+    selected = -1;
 }
 
 void editor::duplicate() {
@@ -372,7 +354,8 @@ void editor::press(const sf::Event::MouseButtonEvent& button) {
             placing = placing == kind ? -1 : kind;
         return;
     }
-    if (picture.y >= areaHeight || pressPanel(picture) || pressProblems(picture))
+    if (picture.y >= areaHeight || pressPlaceless(picture) || pressPanel(picture) ||
+        pressProblems(picture))
         return;
     commitTyped();
     const sf::Vector2i at = toLevel(picture);
@@ -426,7 +409,7 @@ void editor::dragTo(sf::Vector2i at) {
         dragEdited = false;
     }
     if (words != wordsAtDragStart) {
-        document.replace(selected, words);
+        rewrite(selected, words);
         dragEdited = true;
     }
 }
@@ -494,10 +477,8 @@ void editor::key(const sf::Event::KeyEvent& k) {
         break;
     case sf::Keyboard::Delete:
     case sf::Keyboard::BackSpace:
-        if (selected >= 0) {
-            document.remove(selected);
-            selected = -1;
-        }
+        if (selected >= 0)
+            removeSelected();
         break;
     case sf::Keyboard::Add:
     case sf::Keyboard::Equal:
@@ -658,7 +639,8 @@ void editor::drawOverlays(sf::RenderTarget& target) {
                         static_cast<float>(l.viewBottom - l.viewTop)),
           sf::Color::Transparent, viewBounds, 2 * thin);
     drawLinks(target);
-    if (selected >= 0) {
+    // A record without a place shows selected in its strip only.
+    if (selected >= 0 && lineBoxes[selected].width > 0) {
         const sf::FloatRect box = lineBoxes[selected];
         frame(box, sf::Color(255, 230, 90, 40), selection, 2 * thin);
         const editorKind* kind = findKind(document.lines[selected].words[0]);
@@ -758,8 +740,11 @@ void editor::setSelectedField(int field, double value) {
     const recordField f = fieldOf(document.lines[selected].words, field);
     value = std::clamp(value, f.low, f.high);
     const std::string text = formatted(value, f.whole);
-    if (text != document.lines[selected].words[static_cast<std::size_t>(field) + 1])
-        document.setField(selected, field, text);
+    std::vector<std::string> words = document.lines[selected].words;
+    if (text != words[static_cast<std::size_t>(field) + 1]) {
+        words[static_cast<std::size_t>(field) + 1] = text;
+        rewrite(selected, words);
+    }
 }
 
 void editor::nudge(int field, int direction) {
@@ -797,6 +782,81 @@ bool editor::pressPanel(sf::Vector2i picture) {
     return true;
 }
 
+std::vector<int> editor::placeless() {
+    std::vector<int> lines;
+    const std::vector<sf::FloatRect>& all = boxes();
+    for (std::size_t i = 0; i < all.size() && lines.size() < placelessShown; ++i)
+        if (document.lines[i].record && all[i].width <= 0)
+            lines.push_back(static_cast<int>(i));
+    return lines;
+}
+
+sf::IntRect editor::placelessCell(int n) {
+    const int count = static_cast<int>(placeless().size());
+    const int step = placelessSide + placelessGap;
+    return {640 - (count - n) * step, placelessGap, placelessSide, placelessSide};
+}
+
+int editor::placelessAt(sf::Vector2i picture) {
+    const std::vector<int> lines = placeless();
+    for (std::size_t n = 0; n < lines.size(); ++n)
+        if (placelessCell(static_cast<int>(n)).contains(picture))
+            return lines[n];
+    return -1;
+}
+
+bool editor::pressPlaceless(sf::Vector2i picture) {
+    const int line = placelessAt(picture);
+    if (line < 0)
+        return false;
+    commitTyped();
+    placing = -1;
+    selected = line;
+    return true;
+}
+
+void editor::drawPlaceless(sf::RenderTarget& target) {
+    const std::vector<int> lines = placeless();
+    if (lines.empty())
+        return;
+    const sf::IntRect first = placelessCell(0);
+    target.draw(bandShape({static_cast<float>(first.left - placelessGap), -outline,
+                           static_cast<float>(640 - first.left + placelessGap + outline),
+                           static_cast<float>(placelessSide + 2 * placelessGap) + outline},
+                          band));
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::vector<std::string>& words = document.lines[lines[n]].words;
+        const sf::IntRect cell = placelessCell(static_cast<int>(n));
+        const editorKind* kind = findKind(words[0]);
+        sf::RectangleShape shape(
+            {static_cast<float>(placelessSide), static_cast<float>(placelessSide)});
+        shape.setPosition(static_cast<float>(cell.left), static_cast<float>(cell.top));
+        const bool chosen = lines[n] == selected;
+        shape.setOutlineThickness(chosen ? 2 : 1);
+        shape.setOutlineColor(chosen ? selection : cell.contains(pointer) ? sf::Color::White : ink);
+        if (kind) {
+            if (icons.empty())
+                makeIcons();
+            shape.setTexture(
+                &icons[static_cast<std::size_t>(kind - editorKinds().data())]->getTexture());
+        }
+        target.draw(shape);
+        // The type tells two text boxes or scenes apart.
+        if (words.size() > 1) {
+            sf::Text type = stripText(StringToWString(words[1]), placelessTextSize);
+            const float width = textWidth(type) + 3, height = placelessTextSize + 1;
+            const float right = static_cast<float>(cell.left + placelessSide);
+            const float bottom = static_cast<float>(cell.top + placelessSide);
+            sf::RectangleShape badge({width, height});
+            badge.setPosition(right - width, bottom - height);
+            badge.setFillColor(ink);
+            target.draw(badge);
+            type.setPosition(right - width + 1, bottom - height - 2);
+            target.draw(type);
+        }
+    }
+}
+
 void editor::drawPanel(sf::RenderTarget& target) {
     if (selected < 0)
         return;
@@ -825,10 +885,14 @@ void editor::drawPanel(sf::RenderTarget& target) {
               panelTop + height - panelRowHeight + 2);
 }
 
+void editor::makeIcons() {
+    for (const editorKind& kind : editorKinds())
+        icons.push_back(makeKindIcon(kind, iconSize));
+}
+
 void editor::drawPalette(sf::RenderTarget& target) {
     if (icons.empty())
-        for (const editorKind& kind : editorKinds())
-            icons.push_back(makeIcon(kind));
+        makeIcons();
     target.draw(bandShape({0, -outline, paletteWidth - outline, 480 + 2 * outline}, band));
     for (std::size_t i = 0; i < icons.size(); ++i) {
         const float x = static_cast<float>(static_cast<int>(i) % paletteColumns * cellWidth + 3);
@@ -860,7 +924,10 @@ void editor::drawStrip(sf::RenderTarget& target) {
     if (scale > 1)
         status += L"   1/" + std::to_wstring(scale);
     const int named = hovered >= 0 ? hovered : placing;
-    if (named >= 0)
+    const int pointed = placelessAt(pointer);
+    if (pointed >= 0)
+        status += L"   " + tr(kindNameKey(document.lines[pointed].words[0]));
+    else if (named >= 0)
         status += L"   " + tr(kindNameKey(editorKinds()[static_cast<std::size_t>(named)].key));
     else if (selected >= 0)
         status += L"   " + tr(kindNameKey(document.lines[selected].words[0]));
@@ -885,6 +952,8 @@ void editor::draw(sf::RenderTarget& target) {
     current->cameraY = origin.y + static_cast<int>(seen.y / 2);
     area->clear(sf::Color::Black);
     current->draw(*area);
+    // The game hides a spike drawn back into its wall; the author must still see where it is.
+    current->drawPics(*area);
     drawOverlays(*area);
     area->display();
 
@@ -896,6 +965,7 @@ void editor::draw(sf::RenderTarget& target) {
     drawPalette(target);
     drawStrip(target);
     drawPanel(target);
+    drawPlaceless(target);
     drawProblems(target);
 }
 

@@ -39,6 +39,12 @@ constexpr int problemsLeft = 640 - problemsWidth;
 constexpr int problemRowHeight = 15;
 constexpr int problemRowsShown = 5;
 constexpr unsigned problemTextSize = 12;
+// The records without a place on the map (text boxes, scripted scenes, pincers), one cell each
+// along the area's top right, above the panel.
+constexpr int placelessSide = 20;
+constexpr int placelessGap = 2;
+constexpr int placelessShown = 8;
+constexpr unsigned placelessTextSize = 10;
 } // namespace editorLayout
 
 // A walled room of the window's size, with a hero and an exit: what a new level starts as.
@@ -54,6 +60,10 @@ class editor {
     void handle(const sf::Event& event);
     void update(); // once a frame, after the events: scrolling with held keys
     void draw(sf::RenderTarget& target);
+
+    // Puts the level's view bounds (or, without any, its objects) in view, zoomed out as far as a
+    // level larger than the window needs to be seen whole; what a level opens with.
+    void frameLevel();
 
     bool save();
     bool unsaved() const { return document.text() != savedText; }
@@ -83,6 +93,11 @@ class editor {
     // be picked; -1 for none.
     int lineAt(sf::Vector2i at);
 
+    // The records that have no place on the map, in file order (at most placelessShown), and the
+    // cell of the n-th in the picture: they are picked there.
+    std::vector<int> placeless();
+    sf::IntRect placelessCell(int n);
+
     // What the checker says of the level as it stands (checked when no drag is under way).
     const std::vector<levelProblem>& problems();
     // The top of the problems panel, in picture pixels.
@@ -106,9 +121,16 @@ class editor {
     int snap(int value) const;
     bool freeHand() const;
     void place(sf::Vector2i at);
+    // The lines of an exit's glow and lamp, where they stand as placing put them: each
+    // with the index of its mark in exitMarks().
+    std::vector<std::pair<int, std::size_t>> marksOf(int line) const;
+    // An edit of a record that takes an exit's marks along.
+    void rewrite(int line, const std::vector<std::string>& words);
+    void removeSelected();
     void duplicate();
     void dragTo(sf::Vector2i at);
     bool onResizeCorner(sf::Vector2i at);
+    void makeIcons();
     void drawPalette(sf::RenderTarget& target);
     void drawStrip(sf::RenderTarget& target);
     void drawOverlays(sf::RenderTarget& target);
@@ -117,6 +139,9 @@ class editor {
     void drawProblems(sf::RenderTarget& target);
     bool pressProblems(sf::Vector2i picture);
     bool pressPanel(sf::Vector2i picture);
+    bool pressPlaceless(sf::Vector2i picture);
+    int placelessAt(sf::Vector2i picture); // the line under a cell, or -1
+    void drawPlaceless(sf::RenderTarget& target);
     int panelRowAt(sf::Vector2i picture) const;
     void nudge(int field, int direction);
     void commitTyped();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Rect.hpp>
 
 #include <string>
 #include <vector>
@@ -24,3 +25,15 @@ const std::vector<editorKind>& editorKinds();
 const editorKind* findKind(const std::string& key);
 // The translation key of a kind's name in the palette ("editorKind_b").
 std::wstring kindNameKey(const std::string& key);
+// The box of one record, as the game builds it alone: every rectangle and picture it makes, and
+// (with `reach`, where it is picked) a little square round each of its points; empty for a record
+// the loader skips or without a place.
+sf::FloatRect recordBox(const std::vector<std::string>& words, bool reach = true);
+
+// The campaign marks every exit with a glow on the floor behind it and a lamp hanging over it:
+// scenery behind, of these types.
+constexpr int exitLampType = 0;
+constexpr int exitGlowType = 11;
+// The marks of the exit record `exit` ("e x y width height"): the glow centred on it, the lamp
+// centred above it. None for a record that is not an exit.
+std::vector<std::vector<std::string>> exitMarks(const std::vector<std::string>& exit);

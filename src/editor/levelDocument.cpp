@@ -145,6 +145,8 @@ void levelDocument::replace(int index, const std::vector<std::string>& words) {
 
 void levelDocument::record(change c) {
     history.resize(done); // a new edit forgets what was undone
+    c.withPrevious = grouping && !groupOpened && done > 0;
+    groupOpened = false;
     history.push_back(std::move(c));
     apply(history.back(), true);
     ++done;
@@ -165,13 +167,17 @@ void levelDocument::apply(const change& c, bool forward) {
 bool levelDocument::undo() {
     if (done == 0)
         return false;
-    apply(history[--done], false);
+    do
+        apply(history[--done], false);
+    while (done > 0 && history[done].withPrevious);
     return true;
 }
 
 bool levelDocument::redo() {
     if (done >= history.size())
         return false;
-    apply(history[done++], true);
+    do
+        apply(history[done++], true);
+    while (done < history.size() && history[done].withPrevious);
     return true;
 }

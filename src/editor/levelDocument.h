@@ -42,6 +42,13 @@ class levelDocument {
     // The fields that hold x and y of a point of a record, in pairs (a move shifts them all).
     static const std::vector<std::pair<int, int>>& pointFields(const std::string& key);
 
+    // The edits made between these two undo and redo as one (an exit and its marks).
+    void startGroup() {
+        grouping = true;
+        groupOpened = true;
+    }
+    void endGroup() { grouping = false; }
+
     bool undo();
     bool redo();
     bool canUndo() const { return done > 0; }
@@ -53,10 +60,12 @@ class levelDocument {
         int index;
         bool hadLine, hasLine;
         line before, after;
+        bool withPrevious = false; // undone and redone with the change before it
     };
     void apply(const change& c, bool forward);
     void record(change c);
 
     std::vector<change> history;
     std::size_t done = 0; // changes in `history` applied; the rest were undone
+    bool grouping = false, groupOpened = false;
 };

@@ -90,7 +90,8 @@ class checker {
 
 void checker::readLine(int line, const std::string& text) {
     const std::vector<std::string> words = splitString(text);
-    if (words.empty())
+    // Comments are the author's; the game passes over them as it does every unknown key.
+    if (words.empty() || words[0][0] == '#')
         return;
     const std::size_t blocksBefore = whole.blocks.size();
     const std::size_t ghostsBefore = whole.invisibleBlocks.size();

@@ -83,6 +83,9 @@ std::set<sf::Keyboard::Key> padKeys(const padState& pad) {
         keys.insert(sf::Keyboard::Right);
     if (pad.y < -padThreshold || pad.povY * padUp > padThreshold || down(pad, jumpButton))
         keys.insert(sf::Keyboard::Up);
+    // Play has no use for Down, but every menu moves down with it.
+    if (pad.y > padThreshold || pad.povY * padUp < -padThreshold)
+        keys.insert(sf::Keyboard::Down);
     for (unsigned b = jumpButton + 1; b < faceButtons; ++b)
         if (down(pad, b))
             keys.insert(sf::Keyboard::Space);

@@ -43,7 +43,7 @@ struct padState {
     std::uint32_t buttons = 0; // bit n: button n is down
 };
 
-// The keys a gamepad holds: stick or d-pad as the arrow keys, the bottom face button as Up (jump),
+// The keys a gamepad holds: stick or d-pad as the four arrow keys, the bottom face button as Up (jump),
 // the other face buttons as Space (switch heroes), Back/Select as R, Start as Escape.
 std::set<sf::Keyboard::Key> padKeys(const padState& pad);
 

@@ -68,6 +68,8 @@ const levelMusic levelTracks[] = {
     {"lvl/LevelBurrowBeam", machinesTrack},
     {"lvl/LevelTwinSacrifice", machinesTrack},
     {"lvl/LevelDraftRelay", machinesTrack},
+    {"lvl/LevelSentryPlug", machinesTrack},
+    {"lvl/LevelCrateGates", machinesTrack},
     {"lvl/LevelWorkshopFinale", machinesTrack},
     {"lvl/LevelArbre1", treeTrack},
     {"lvl/LevelArbre2", treeTrack},

@@ -104,6 +104,10 @@ std::wstring countWord(const std::wstring& key, long long count) {
     return one.empty() ? tr(key) : one;
 }
 
+std::wstring colonAfterName(int language) {
+    return language == frenchLanguage ? L"\u00A0: " : L": ";
+}
+
 std::string traductionLoad(std::string path) {
     translationTable fresh;
     std::string problem = readLanguageFile(path, fresh);

@@ -49,6 +49,9 @@ bool singularCount(long long count, int language);
 // count takes the singular, else the text of `key`.
 std::wstring countWord(const std::wstring& key, long long count);
 
+// The colon that follows a name in `language`: French sets it off with a no-break space.
+std::wstring colonAfterName(int language);
+
 // Decodes UTF-8 `bytes` into the platform's wide string, whatever the process locale; false on an
 // invalid sequence, with `out` holding what came before it.
 bool decodeUtf8(const std::string& bytes, std::wstring& out);

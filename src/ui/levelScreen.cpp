@@ -496,14 +496,15 @@ levelChoice levelScreen(sf::RenderWindow& screen, const std::vector<levelPack>& 
         } else if (described && *described < view->count()) {
             const levelRecord r = view->record(records, profile, *described);
             info = view->levelName(*described);
+            const std::wstring colon = colonAfterName(loadedLanguage());
             if (!view->open[*described])
-                info += L": " + tr(L"hallLocked");
+                info += colon + tr(L"hallLocked");
             else if (r.completed)
-                info += L": " + tr(L"hallBest") + L" " + frameTime(r.bestFrames) + L", " +
+                info += colon + tr(L"hallBest") + L" " + frameTime(r.bestFrames) + L", " +
                         std::to_wstring(r.attempts) + L" " + countWord(L"hallAttempts", r.attempts);
             const auto par = view->pack->parFrames.find(view->pack->levels[*described]);
             if (view->open[*described] && par != view->pack->parFrames.end())
-                info += (r.completed ? L", " : L": ") + tr(L"hallPar") + L" " +
+                info += (r.completed ? L", " : colon) + tr(L"hallPar") + L" " +
                         frameTime(static_cast<int>(par->second));
         }
         const sf::Text infoText = fitted(info, infoTextSize, display::pictureWidth - 2 * tilesLeft);

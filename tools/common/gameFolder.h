@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/platform.h"
+
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 // The level tools read pictures, sounds and texts from the game folder, as the game does, while
@@ -17,6 +20,15 @@ inline bool enter() {
     std::error_code error;
     std::filesystem::current_path(LUMENHALL_GAME_DIR, error);
     return !error;
+}
+
+// Pictures need a display: without one, a tool says so and how to get one, instead of aborting
+// deep in the media library. False when there is none.
+inline bool displayFor(const char* tool) {
+    if (platform::hasDisplay())
+        return true;
+    std::cerr << tool << " needs a graphical display (without one, run it under xvfb-run -a)\n";
+    return false;
 }
 
 } // namespace gameFolder

@@ -147,6 +147,8 @@ int main(int argc, char** argv) {
         std::cout << outcomeLine(file, outcome, heroes) << "\n";
         return outcome.completed ? 0 : 1;
     }
+    if (!gameFolder::displayFor("levelplay"))
+        return 2;
     std::unique_ptr<replaySource> replay;
     if (!replayPath.empty()) {
         replay = std::make_unique<replaySource>(std::move(frames));

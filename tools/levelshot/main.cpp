@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
         std::cerr << "levelshot: the game folder " << LUMENHALL_GAME_DIR << " is missing\n";
         return 2;
     }
+    if (!gameFolder::displayFor("levelshot"))
+        return 2;
     pacing::setEnabled(false);
     initRessource();
     if (language != -1)
