@@ -12,13 +12,39 @@
 #
 #   scripts/editor-session.sh [BUILD] [DISPLAY]     (default build/ and :46)
 #
-# Needs the game built, Xvfb, xdotool and ImageMagick. Frames and the level files are left in
-# $SESSION_OUT (default /tmp/editor-session).
+# Needs the game built, Xvfb, xdotool and ImageMagick. Frames, both players' folders and the
+# level files are left in $SESSION_OUT (default /tmp/editor-session).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 display=${2:-:46}
 out=${SESSION_OUT:-/tmp/editor-session}
+
+# --- The picture: eight frames in two columns, each with its caption ------------------------------
+compose() {
+    tiles=()
+    caption() { # FRAME TEXT
+        convert "$out/frames/$1.png" -resize 480x360 -background '#1c2430' -gravity north \
+            -splice 0x28 -fill white -font DejaVu-Sans -pointsize 16 -annotate +0+4 "$2" \
+            "$out/tile-$1.png"
+        tiles+=("$out/tile-$1.png")
+    }
+    caption 01-profile "1. A new player makes a profile; Editor is here"
+    caption 02-new-level "2. Editor, New level: a name for it"
+    caption 04-walls "3. The room widened, two walls placed and sized"
+    caption 05-built "4. Turret, crate, stone, glass, mirror; numbers typed"
+    caption 07-recording "5. F5 plays it, F6 records: the beam melts the glass"
+    caption 08-run-kept "6. At the exit the run is kept as its solution"
+    caption 12-completed "7. Level screen, My levels: played to its exit"
+    caption 15-friend-completed "8. A friend's game, the folder copied in: played"
+    montage "${tiles[@]}" -tile 2x -geometry +4+4 -background '#0e1218' "$root/docs/editor.png"
+}
+
+# SESSION_COMPOSE_ONLY=1: the picture again from the frames of the last session.
+if [ -n "${SESSION_COMPOSE_ONLY:-}" ]; then
+    compose
+    exit 0
+fi
 rm -rf "$out"
 mkdir -p "$out/frames"
 work=$(mktemp -d)
@@ -177,9 +203,8 @@ ldrag 624 200 944 200         # the right wall, moved out
 lclick 300 464                # the floor
 ldrag 640 480 800 512         # up to the pit, twice as deep
 ldrag 576 416 832 480         # the exit, over the pit
-ldrag 863 511 864 480         # one row high
-ldrag 600 400 856 448         # its glow follows
-ldrag 576 320 784 384         # and its lamp
+ldrag 863 511 864 480         # one row high: its glow and lamp follow it
+ldrag 824 400 784 392         # the lamp, hung beside the pit rather than over it
 palette $wall
 lclick 864 448                # the floor beyond the pit
 ldrag 927 479 960 512
@@ -292,4 +317,6 @@ shot 15-friend-completed
 stop_game
 cp "$player/lumenhall/levels/my-levels/ThreeRooms" "$out/ThreeRooms"
 cp "$run" "$out/ThreeRooms.run.txt"
-echo "session done: frames in $out/frames"
+
+compose
+echo "session done: frames in $out/frames, picture in docs/editor.png"
