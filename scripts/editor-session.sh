@@ -51,8 +51,8 @@ work=$(mktemp -d)
 xvfb=""
 game=""
 cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -134,7 +134,7 @@ ldrag() { drag "$(px "$1")" "$(py "$2")" "$(px "$3")" "$(py "$4")"; }
 palette() { # KIND INDEX
     click $((($1 % 2) * 34 + 18)) $((($1 / 2) * 31 + 17))
 }
-wall=0 exitKind=4 crate=6 stone=7 glassKind=9 turret=10 mirror=11
+wall=0 crate=6 stone=7 glassKind=9 turret=10 mirror=11
 # The panel's rows: the selected object's fields, one 18-pixel row each under its name.
 field() { # ROW VALUE: types a number into the panel
     click 560 $((24 + 18 * ($1 + 1) + 9))
@@ -246,7 +246,7 @@ shot 06-test-play
 tap F6 # recording, from a fresh start
 wait_s 0.5
 run=$player/lumenhall/levels/my-levels/runs/ThreeRooms.txt
-for attempt in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
     solve 07-recording
     [ -f "$run" ] && break
     tap r
@@ -272,7 +272,7 @@ records=$player/lumenhall/sav/records
 click 64 132 # its first level
 wait_s 2
 refocus
-for attempt in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
     solve 11-playing
     grep -q "my-levels/ThreeRooms" "$records" 2>/dev/null && break
     tap r
@@ -305,7 +305,7 @@ records=$friend/lumenhall/sav/records
 click 64 132
 wait_s 2
 refocus
-for attempt in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
     solve 14-friend-playing
     grep -q "from-ann/ThreeRooms" "$records" 2>/dev/null && break
     tap r
