@@ -259,6 +259,17 @@ TEST(Packs, PackCopiedToAnotherPlayerIsListed) {
     EXPECT_EQ(towers->author, "Ann");
     EXPECT_EQ(towers->levelPath("Up"), "bob/levels/towers/Up");
     EXPECT_TRUE(fs::is_regular_file(towers->runPath("Up")));
+
+    // Ann's "My levels" as the editor made it, put under a name of Bob's beside his own: each
+    // shows for what it is.
+    fs::copy(myLevelsFolder("ann/levels"), "bob/levels/from-ann", fs::copy_options::recursive);
+    myLevelsFolder("bob/levels");
+    const std::vector<levelPack> withMine = listPacks("bob/levels");
+    for (int language = 0; language < packLanguages; ++language) {
+        EXPECT_EQ(find(withMine, "from-ann")->title(language), L"from-ann");
+        EXPECT_NE(find(withMine, myLevelsPackId)->title(language), L"from-ann");
+    }
+    EXPECT_EQ(find(withMine, myLevelsPackId)->title(1), L"My levels");
 }
 
 } // namespace

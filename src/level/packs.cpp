@@ -172,6 +172,13 @@ readPackIn(const std::string& folder, const std::string& runsFolder, const std::
     pack.folder = withSlash(folder);
     pack.runsFolder = runsFolder.empty() ? pack.folder + "runs/" : runsFolder;
     readPackFile(pack);
+    // Someone else's "My levels", sent as it was made: the folder's name tells it from the
+    // player's own.
+    if (id != myLevelsPackId && pack.name == myLevelsName) {
+        pack.name.clear();
+        for (std::wstring& title : pack.titles)
+            title.clear();
+    }
     const std::string listPath = pack.folder + listName;
     const safeFile::content list = safeFile::readRegular(listPath, levelListLimit);
     if (!list.ok()) {
