@@ -446,6 +446,33 @@ TEST_F(ProfileScreen, AClickOnARowChoosesItsProfile) {
     EXPECT_EQ(dir.read("sav/gameSav"), "Ann\n3\nBob\n0\n");
 }
 
+// Escape leaves the options and the editor's menu; still down as the profile screen comes back,
+// it must not quit the game as well. Pressed again after it was let go, it does.
+TEST_F(ProfileScreen, TheEscapeThatClosedAScreenBehindDoesNotQuit) {
+    dir.write("sav/gameSav", "Ann\n3\nBob\n0\n");
+    const int buttonY[] = {350, 394}; // options, editor
+    for (const int y : buttonY) {
+        int opened = 0;
+        profileScreenSetting setting;
+        setting.openOptions = setting.openEditor = [&opened] {
+            ++opened;
+            return true;
+        };
+        click(560, y);
+        script.hold({sf::Keyboard::Escape}, 3);
+        script.idle();
+        click(200, 90);
+        EXPECT_EQ(run(setting), std::optional<std::string>("Bob")) << "button at y = " << y;
+        click(560, y);
+        script.hold({sf::Keyboard::Escape}, 3);
+        script.idle();
+        quit();
+        EXPECT_EQ(run(setting), std::nullopt) << "button at y = " << y;
+        EXPECT_EQ(opened, 2);
+        EXPECT_EQ(script.source.remaining(), 0u);
+    }
+}
+
 TEST_F(ProfileScreen, DeleteAsksFirst) {
     const std::string saved = "Ann\n3\nBob\n0\nAnn\n5\n";
     struct Case {

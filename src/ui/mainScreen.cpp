@@ -400,6 +400,7 @@ std::optional<std::string> mainScreen(sf::RenderWindow& screen, sauvegarde& game
     noticePanel.setFillColor(sf::Color(0, 0, 0, 170));
     listScroll list;
     bool dragging = false;
+    bool escapeFromScreenBehind = false; // held since the options or the editor closed
 
     sf::Vector2i pointer(0, 0);
     sf::Clock clock;
@@ -474,7 +475,11 @@ std::optional<std::string> mainScreen(sf::RenderWindow& screen, sauvegarde& game
                 return std::nullopt;
             }
         }
-        if (input::isKeyDown(sf::Keyboard::Escape))
+        // The Escape that left the options or the editor may still be down here: only one
+        // pressed after it was let go leaves the game.
+        if (!input::isKeyDown(sf::Keyboard::Escape))
+            escapeFromScreenBehind = false;
+        else if (!escapeFromScreenBehind)
             return std::nullopt;
         if (clicked && list.onBar(pointer.x, pointer.y)) {
             dragging = true;
@@ -633,6 +638,7 @@ std::optional<std::string> mainScreen(sf::RenderWindow& screen, sauvegarde& game
             if (over && clicked) {
                 if (!button.open())
                     return std::nullopt;
+                escapeFromScreenBehind = true;
                 centreNewGameLabel(newGameLabel);
             }
         }
