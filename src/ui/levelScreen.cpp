@@ -57,6 +57,15 @@ sf::Text fitted(std::wstring text, unsigned size, float room, sf::Color colour =
     return t;
 }
 
+// `text` in smaller letters, down to `smallest`, until it is at most `room` pixels wide; cut only
+// when even those are too wide. A pack's long level names would otherwise lose the line's end.
+sf::Text shrunk(const std::wstring& text, unsigned size, unsigned smallest, float room) {
+    sf::Text t = sized(text, size);
+    while (size > smallest && textWidth(t) > room)
+        t.setCharacterSize(--size);
+    return fitted(text, size, room);
+}
+
 void drawBand(sf::RenderTarget& screen, sf::FloatRect box, sf::Color fill) {
     sf::RectangleShape band(sf::Vector2f(box.width, box.height));
     band.setPosition(box.left, box.top);
@@ -507,7 +516,8 @@ levelChoice levelScreen(sf::RenderWindow& screen, const std::vector<levelPack>& 
                 info += (r.completed ? L", " : colon) + tr(L"hallPar") + L" " +
                         frameTime(static_cast<int>(par->second));
         }
-        const sf::Text infoText = fitted(info, infoTextSize, display::pictureWidth - 2 * tilesLeft);
+        const sf::Text infoText =
+            shrunk(info, infoTextSize, smallestInfoTextSize, display::pictureWidth - 2 * tilesLeft);
         drawShadowed(screen, infoText, (display::pictureWidth - textWidth(infoText)) / 2, infoTop);
         if (view->next) {
             drawBand(screen, continueBox, at == focus::resume ? tileChosen : tileOpen);

@@ -25,6 +25,7 @@ constexpr float problemsBottom = 396, problemLineHeight = 18;
 constexpr float infoTop = 404;
 constexpr float continueLeft = 170, continueTop = 436, continueWidth = 300, continueHeight = 36;
 constexpr unsigned tileTextSize = 14, infoTextSize = 20, chapterTextSize = 22;
+constexpr unsigned smallestInfoTextSize = 15; // a long info line shrinks to this before it is cut
 } // namespace levelLayout
 
 // A hall of the campaign can be played once the profile has reached it: the halls before the
