@@ -151,6 +151,31 @@ TEST(Editor, LeavingWithUnsavedChangesAsksFirst) {
     EXPECT_EQ(dir.read("room"), roomText);
 }
 
+// A new room's walls cover every edge of its view bounds: their corner's handle still sizes the
+// level, without a selection first. Once the floor is selected, the handle there is the floor's.
+TEST(Editor, ViewBoundsCornerSizesTheLevelThroughTheWalls) {
+    scratchDir dir;
+    editor e("room");
+    e.scale = 2;
+    e.origin = {0, 0};
+    const auto at = [](int x, int y) { return sf::Vector2i(areaLeft + x / 2, y / 2); };
+    const auto send = [&](const std::vector<sf::Event>& events) {
+        for (const sf::Event& event : events)
+            e.handle(event);
+    };
+    const auto has = [&](const std::string& line) {
+        return e.document.text().find(line + "\n") != std::string::npos;
+    };
+    send(drag(at(632, 472), at(952, 504)));
+    EXPECT_TRUE(has("v 0 0 960 512")) << e.document.text();
+    EXPECT_TRUE(has("b 0 448 640 32")) << e.document.text();
+
+    send(click(at(300, 464)));
+    send(drag(at(632, 472), at(792, 504)));
+    EXPECT_TRUE(has("b 0 448 800 64")) << e.document.text();
+    EXPECT_TRUE(has("v 0 0 960 512")) << e.document.text();
+}
+
 // Every kind of edit changes the level, and one undo gives back exactly the level before it
 // (its rules' state and its text); redo gives the edit back.
 TEST(Editor, UndoOfEveryEditRestoresTheLevelExactly) {

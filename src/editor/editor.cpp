@@ -319,16 +319,29 @@ void editor::duplicate() {
 }
 
 bool editor::onResizeCorner(sf::Vector2i picture) {
-    if (selected < 0)
+    return selected >= 0 && onCornerOf(selected, picture);
+}
+
+bool editor::onCornerOf(int line, sf::Vector2i picture) {
+    if (!document.lines[line].record)
         return false;
-    const editorKind* kind = findKind(document.lines[selected].words[0]);
+    const editorKind* kind = findKind(document.lines[line].words[0]);
     if (!kind || (!kind->sized && !kind->corner))
         return false;
-    const sf::FloatRect box = boxes()[selected];
-    const float cornerX = areaLeft + (box.left + box.width - origin.x) / scale;
-    const float cornerY = (box.top + box.height - origin.y) / scale;
+    const sf::Vector2f corner = handleOf(line);
+    const float cornerX = areaLeft + (corner.x - origin.x) / scale;
+    const float cornerY = (corner.y - origin.y) / scale;
     return std::fabs(picture.x - cornerX) <= handleSize &&
            std::fabs(picture.y - cornerY) <= handleSize;
+}
+
+sf::Vector2f editor::handleOf(int line) {
+    const std::vector<std::string>& words = document.lines[line].words;
+    const editorKind* kind = findKind(words[0]);
+    // The view bounds' box reaches past their corner, to pick their points: the handle is on it.
+    const sf::FloatRect box =
+        kind && kind->corner ? recordBox(words, false) : boxes()[static_cast<std::size_t>(line)];
+    return {box.left + box.width, box.top + box.height};
 }
 
 void editor::press(const sf::Event::MouseButtonEvent& button) {
@@ -363,6 +376,13 @@ void editor::press(const sf::Event::MouseButtonEvent& button) {
         place(at);
         return;
     }
+    // The walls round a room cover every edge of its view bounds, but not their corner's
+    // handle: it is taken there without a selection first.
+    if (!onResizeCorner(picture))
+        for (int line = 0; line < static_cast<int>(document.lines.size()); ++line)
+            if (document.lines[line].record && document.lines[line].words[0] == "v" &&
+                onCornerOf(line, picture))
+                selected = line;
     dragging = onResizeCorner(picture) ? drag::resize : drag::move;
     if (dragging == drag::move)
         selected = lineAt(at);
@@ -638,6 +658,9 @@ void editor::drawOverlays(sf::RenderTarget& target) {
                         static_cast<float>(l.viewRight - l.viewLeft),
                         static_cast<float>(l.viewBottom - l.viewTop)),
           sf::Color::Transparent, viewBounds, 2 * thin);
+    // The view bounds' corner is a handle even while they are not selected.
+    const float side = 2 * handleSize * thin;
+    frame({l.viewRight - side / 2, l.viewBottom - side / 2, side, side}, viewBounds, ink, thin);
     drawLinks(target);
     // A record without a place shows selected in its strip only.
     if (selected >= 0 && lineBoxes[selected].width > 0) {
@@ -645,9 +668,8 @@ void editor::drawOverlays(sf::RenderTarget& target) {
         frame(box, sf::Color(255, 230, 90, 40), selection, 2 * thin);
         const editorKind* kind = findKind(document.lines[selected].words[0]);
         if (kind && (kind->sized || kind->corner)) {
-            const float side = 2 * handleSize * thin;
-            frame({box.left + box.width - side / 2, box.top + box.height - side / 2, side, side},
-                  selection, ink, thin);
+            const sf::Vector2f corner = handleOf(selected);
+            frame({corner.x - side / 2, corner.y - side / 2, side, side}, selection, ink, thin);
         }
     }
 }

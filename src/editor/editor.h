@@ -129,7 +129,9 @@ class editor {
     void removeSelected();
     void duplicate();
     void dragTo(sf::Vector2i at);
-    bool onResizeCorner(sf::Vector2i at);
+    bool onResizeCorner(sf::Vector2i at);       // of the selected line
+    bool onCornerOf(int line, sf::Vector2i at); // of any sized line
+    sf::Vector2f handleOf(int line);            // its resize handle, in level pixels
     void makeIcons();
     void drawPalette(sf::RenderTarget& target);
     void drawStrip(sf::RenderTarget& target);
