@@ -195,8 +195,7 @@ xdotool click 5
 sleep 0.3
 
 # --- 3. Building: the room made three times as wide, then two inner walls ------------------------
-lclick 640 200                # the view bounds, by their right edge
-ldrag 640 480 960 512         # their corner: 960 x 512
+ldrag 640 480 960 512         # the view bounds' corner: 960 x 512
 lclick 500 16                 # the ceiling
 ldrag 640 32 960 32           # as wide
 ldrag 624 200 944 200         # the right wall, moved out
