@@ -16,7 +16,7 @@
 # level files are left in $SESSION_OUT (default /tmp/editor-session).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+build=$(cd "${1:-$root/build}" && pwd)
 display=${2:-:46}
 out=${SESSION_OUT:-/tmp/editor-session}
 
@@ -314,6 +314,9 @@ grep -q "from-ann/ThreeRooms" "$records" || { echo "the friend's game did not co
 wait_s 2
 shot 15-friend-completed
 stop_game
+# The pack as the friend has it, as levelcheck reads it: every level, and the run replayed to
+# its exit.
+(cd "$root" && "$build/levelcheck" "$friend/lumenhall/levels/from-ann")
 cp "$player/lumenhall/levels/my-levels/ThreeRooms" "$out/ThreeRooms"
 cp "$run" "$out/ThreeRooms.run.txt"
 
