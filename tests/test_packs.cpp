@@ -262,7 +262,9 @@ TEST(Packs, PackCopiedToAnotherPlayerIsListed) {
 
     // Ann's "My levels" as the editor made it, put under a name of Bob's beside his own: each
     // shows for what it is.
-    fs::copy(myLevelsFolder("ann/levels"), "bob/levels/from-ann", fs::copy_options::recursive);
+    // Windows finds no folder by a name ending in a separator, so the copy names it without.
+    const fs::path annsOwn = fs::path(myLevelsFolder("ann/levels")).parent_path();
+    fs::copy(annsOwn, "bob/levels/from-ann", fs::copy_options::recursive);
     myLevelsFolder("bob/levels");
     const std::vector<levelPack> withMine = listPacks("bob/levels");
     for (int language = 0; language < packLanguages; ++language) {
