@@ -43,7 +43,6 @@ constexpr int iconSize = 28;
 constexpr int handleSize = 8;  // the resize corner, in picture pixels
 constexpr int scrollStep = 16; // picture pixels per frame while an arrow key is held
 constexpr int largestScale = 4;
-constexpr int windowWidth = 640, windowHeight = 480;
 
 int number(const std::string& word) {
     int value = 0;
@@ -163,28 +162,16 @@ void editor::frameLevel() {
     if (!bounded || whole.width <= 0 || whole.height <= 0) {
         // Without view bounds, every object with a place.
         whole = {};
-        for (const levelDocument::line& line : document.lines) {
-            const sf::FloatRect box = line.record ? recordBox(line.words) : sf::FloatRect();
-            if (box.width <= 0)
-                continue;
-            if (whole.width <= 0) {
-                whole = box;
-                continue;
-            }
-            const float right = std::max(whole.left + whole.width, box.left + box.width);
-            const float bottom = std::max(whole.top + whole.height, box.top + box.height);
-            whole.left = std::min(whole.left, box.left);
-            whole.top = std::min(whole.top, box.top);
-            whole.width = right - whole.left;
-            whole.height = bottom - whole.top;
-        }
+        for (const levelDocument::line& line : document.lines)
+            if (line.record)
+                whole = unite(whole, recordBox(line.words));
         if (whole.width <= 0)
             return;
     }
     // A level of one screen shows at full size, though the area hides a strip of it; a larger one
     // zoomed out until the area holds it whole, or as far as the zoom goes.
     scale = 1;
-    if (whole.width > windowWidth || whole.height > windowHeight)
+    if (whole.width > display::pictureWidth || whole.height > display::pictureHeight)
         while (scale < largestScale &&
                (whole.width > areaWidth * scale || whole.height > areaHeight * scale))
             scale *= 2;

@@ -39,13 +39,6 @@ std::string joined(const std::vector<std::string>& words) {
     return text;
 }
 
-sf::FloatRect unite(const sf::FloatRect& a, const sf::FloatRect& b) {
-    const float left = std::min(a.left, b.left), top = std::min(a.top, b.top);
-    const float right = std::max(a.left + a.width, b.left + b.width);
-    const float bottom = std::max(a.top + a.height, b.top + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
 // Points the target's view on `frame`, a square round it, so that the frame fills the icon.
 void frameView(sf::RenderTarget& target, sf::FloatRect frame) {
     const float side = std::max(frame.width, frame.height) + 2 * margin;

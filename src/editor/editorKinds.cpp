@@ -23,17 +23,6 @@ constexpr int lampWidth = 48, lampHeight = 80, lampGap = 8;
 // A point record without any box of its own is picked within this many pixels of its point.
 constexpr float pointReach = 12;
 
-sf::FloatRect unite(const sf::FloatRect& a, const sf::FloatRect& b) {
-    if (a.width <= 0 && a.height <= 0)
-        return b;
-    if (b.width <= 0 && b.height <= 0)
-        return a;
-    const float left = std::min(a.left, b.left), top = std::min(a.top, b.top);
-    const float right = std::max(a.left + a.width, b.left + b.width);
-    const float bottom = std::max(a.top + a.height, b.top + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
 sf::FloatRect boxOf(const rectangle& r) {
     return {std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::fabs(r.x2 - r.x1),
             std::fabs(r.y2 - r.y1)};
@@ -157,4 +146,15 @@ std::vector<std::vector<std::string>> exitMarks(const std::vector<std::string>& 
              intToString(exitGlowType)},
             {"d0", intToString(x + w / 2 - lampWidth / 2), intToString(y - lampHeight - lampGap),
              intToString(exitLampType)}};
+}
+
+sf::FloatRect unite(const sf::FloatRect& a, const sf::FloatRect& b) {
+    if (a.width <= 0 && a.height <= 0)
+        return b;
+    if (b.width <= 0 && b.height <= 0)
+        return a;
+    const float left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+    const float right = std::max(a.left + a.width, b.left + b.width);
+    const float bottom = std::max(a.top + a.height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
 }

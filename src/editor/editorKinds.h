@@ -29,6 +29,8 @@ std::wstring kindNameKey(const std::string& key);
 // (with `reach`, where it is picked) a little square round each of its points; empty for a record
 // the loader skips or without a place.
 sf::FloatRect recordBox(const std::vector<std::string>& words, bool reach = true);
+// The smallest box holding both; an empty box adds nothing.
+sf::FloatRect unite(const sf::FloatRect& a, const sf::FloatRect& b);
 
 // The campaign marks every exit with a glow on the floor behind it and a lamp hanging over it:
 // scenery behind, of these types.
