@@ -162,20 +162,47 @@ solve() {
     idle 40
 }
 
+# A player's first start: past the title, English, a profile of this NAME.
+new_player() { # HOME NAME
+    start_game "$1"
+    wait_s 1
+    tap Return # past the title
+    wait_s 3
+    click 595 130 # the English flag
+    click 320 448 # New game
+    wait_s 1
+    typed "$2"
+    tap Return
+    wait_s 1.5
+}
+
+# From the profile screen: the profile, the next pack (shot as LIST), its first level, played
+# (shot as PLAYING) until the player's records hold RECORD completed, in up to five attempts.
+play_pack_level() { # HOME RECORD LIST PLAYING
+    click 250 50 # the profile
+    wait_s 2
+    click 614 28 # the next pack
+    wait_s 1
+    shot "$3"
+    local records=$1/lumenhall/sav/records
+    click 64 132 # its first level
+    wait_s 2
+    refocus
+    for _ in 1 2 3 4 5; do
+        solve "$4"
+        grep -q "$2" "$records" 2>/dev/null && break
+        tap r
+        wait_s 1
+    done
+    grep -q "$2" "$records" || { echo "$2 was not completed" >&2; exit 1; }
+    wait_s 2
+}
+
 player=$out/ann
 friend=$out/ben
 
 # --- 1. A new player: the profile screen, English, a profile --------------------------------------
-start_game "$player"
-wait_s 1
-tap Return # past the title
-wait_s 3
-click 595 130 # the English flag
-click 320 448 # New game
-wait_s 1
-typed Ann
-tap Return
-wait_s 1.5
+new_player "$player" Ann
 shot 01-profile
 
 # --- 2. The editor: a new level -------------------------------------------------------------------
@@ -262,56 +289,15 @@ tap Escape # the editor's menu
 wait_s 1
 tap Escape # the profile screen
 wait_s 1.5
-click 250 50 # Ann
-wait_s 2
-click 614 28 # the next pack: My levels
-wait_s 1
-shot 10-my-levels
-records=$player/lumenhall/sav/records
-click 64 132 # its first level
-wait_s 2
-refocus
-for _ in 1 2 3 4 5; do
-    solve 11-playing
-    grep -q "my-levels/ThreeRooms" "$records" 2>/dev/null && break
-    tap r
-    wait_s 1
-done
-grep -q "my-levels/ThreeRooms" "$records" || { echo "the level was not completed" >&2; exit 1; }
-wait_s 2
+play_pack_level "$player" my-levels/ThreeRooms 10-my-levels 11-playing
 shot 12-completed
 stop_game
 
 # --- 7. A friend: the folder copied into another player's levels folder ---------------------------
 mkdir -p "$friend/lumenhall/levels"
 cp -r "$player/lumenhall/levels/my-levels" "$friend/lumenhall/levels/from-ann"
-start_game "$friend"
-wait_s 1
-tap Return
-wait_s 3
-click 595 130
-click 320 448
-wait_s 1
-typed Ben
-tap Return
-wait_s 1.5
-click 250 50 # Ben
-wait_s 2
-click 614 28
-wait_s 1
-shot 13-friend-list
-records=$friend/lumenhall/sav/records
-click 64 132
-wait_s 2
-refocus
-for _ in 1 2 3 4 5; do
-    solve 14-friend-playing
-    grep -q "from-ann/ThreeRooms" "$records" 2>/dev/null && break
-    tap r
-    wait_s 1
-done
-grep -q "from-ann/ThreeRooms" "$records" || { echo "the friend's game did not complete the level" >&2; exit 1; }
-wait_s 2
+new_player "$friend" Ben
+play_pack_level "$friend" from-ann/ThreeRooms 13-friend-list 14-friend-playing
 shot 15-friend-completed
 stop_game
 # The pack as the friend has it, as levelcheck reads it: every level, and the run replayed to
